@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace nemosa::cli {
+
+/// Where a command reads and writes; the program passes the process streams, tests pass buffers.
+struct CliIo {
+    QTextStream& in;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+/// nemosa3-cli ARGS... (without the program name). Returns the exit status.
+int RunCli(const QStringList& args, CliIo& io);
+
+/// calc NAME ARGS... for the common functions and number patterns.
+/// Returns -1 when NAME is not one of them.
+int RunCommonCalc(const QString& name, const QStringList& args, CliIo& io);
+
+} // namespace nemosa::cli

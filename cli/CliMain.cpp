@@ -1,0 +1,30 @@
+#include "cli/CliCommands.h"
+
+namespace nemosa::cli {
+
+namespace {
+void usage(QTextStream& err) {
+    err << "usage: nemosa3-cli calc NAME ARGS...\n";
+    err.flush();
+}
+} // namespace
+
+int RunCli(const QStringList& args, CliIo& io) {
+    if (args.isEmpty()) {
+        usage(io.err);
+        return 2;
+    }
+    const QString command = args.first();
+    if (command == QStringLiteral("calc") && args.size() >= 2) {
+        const int rc = RunCommonCalc(args[1], args.mid(2), io);
+        if (rc >= 0)
+            return rc;
+        io.err << "unknown function: " << args[1] << "\n";
+        io.err.flush();
+        return 2;
+    }
+    usage(io.err);
+    return 2;
+}
+
+} // namespace nemosa::cli

@@ -1,0 +1,74 @@
+#include "common/DesktopServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+
+namespace nemosa {
+
+namespace {
+QMessageBox::StandardButton toStandard(MsgButton b) {
+    switch (b) {
+    case MsgButton::Ok: return QMessageBox::Ok;
+    case MsgButton::Cancel: return QMessageBox::Cancel;
+    case MsgButton::Abort: return QMessageBox::Abort;
+    case MsgButton::Retry: return QMessageBox::Retry;
+    case MsgButton::Ignore: return QMessageBox::Ignore;
+    case MsgButton::Yes: return QMessageBox::Yes;
+    case MsgButton::No: return QMessageBox::No;
+    case MsgButton::All: return QMessageBox::YesToAll;
+    case MsgButton::YesToAll: return QMessageBox::YesToAll;
+    case MsgButton::NoToAll: return QMessageBox::NoToAll;
+    case MsgButton::Close: return QMessageBox::Close;
+    case MsgButton::None: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon toIcon(MsgKind k) {
+    switch (k) {
+    case MsgKind::Information: return QMessageBox::Information;
+    case MsgKind::Warning: return QMessageBox::Warning;
+    case MsgKind::Error: return QMessageBox::Critical;
+    case MsgKind::Confirmation: return QMessageBox::Question;
+    case MsgKind::Plain: break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+MsgButton DialogMessageService::ask(const MessageRequest& request) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(toIcon(request.kind));
+    box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption);
+    box.setText(request.text);
+    if (request.rightToLeft)
+        box.setLayoutDirection(Qt::RightToLeft);
+    const QList<MsgButton> buttons = request.buttons.isEmpty() ? QList<MsgButton>{MsgButton::Ok} : request.buttons;
+    QList<QPair<QAbstractButton*, MsgButton>> map;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QAbstractButton* b = box.addButton(toStandard(buttons[i]));
+        if (i < request.buttonCaptions.size())
+            b->setText(request.buttonCaptions[i]);
+        map.append({b, buttons[i]});
+    }
+    box.exec();
+    for (const auto& [button, result] : map)
+        if (box.clickedButton() == button)
+            return result;
+    return MsgButton::None;
+}
+
+bool DesktopLauncher::startProgram(const QString& program, const QStringList& arguments,
+                                   const QString& workingFolder) {
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+bool DesktopLauncher::openDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace nemosa

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Installs missing packages, configures and builds everything into ./build.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
