@@ -19,4 +19,7 @@ int RunCli(const QStringList& args, CliIo& io);
 /// Returns -1 when NAME is not one of them.
 int RunCommonCalc(const QString& name, const QStringList& args, CliIo& io);
 
+/// calc wage-structure: a JSON request on standard input, the hx_emppay row as JSON on standard output.
+int RunWageStructureCalc(CliIo& io);
+
 } // namespace nemosa::cli

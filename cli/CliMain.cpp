@@ -16,6 +16,8 @@ int RunCli(const QStringList& args, CliIo& io) {
     }
     const QString command = args.first();
     if (command == QStringLiteral("calc") && args.size() >= 2) {
+        if (args[1] == QStringLiteral("wage-structure"))
+            return RunWageStructureCalc(io);
         const int rc = RunCommonCalc(args[1], args.mid(2), io);
         if (rc >= 0)
             return rc;
