@@ -1,0 +1,55 @@
+#include "common/Errors.h"
+#include "common/TimeText.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace nemosa;
+
+TEST(TimeText, SpanSumAndHours) {
+    struct Span { const char *b, *e, *k, *out; };
+    const Span spans[] = {
+        {"09:00", "18:00", "01:00", "08:00"}, {"22:00", "06:00", "01:00", "07:00"},
+        {"09:30", "09:10", "00:00", "23:40"}, {"08:00", "17:00", "", "00:00"},
+        {"09:00", "10:00", "02:00", "01:00"}, {"0900", "18:00", "01:00", "00:00"},
+    };
+    for (const auto& c : spans)
+        EXPECT_EQ(TimeTextSpan(QString::fromUtf8(c.b), QString::fromUtf8(c.e), QString::fromUtf8(c.k)),
+                  QString::fromUtf8(c.out)) << c.b << "-" << c.e;
+    EXPECT_EQ(TimeTextSum(QStringLiteral("23:30"), QStringLiteral("01:00"), QStringLiteral("00:00")), QStringLiteral("00:30"));
+    EXPECT_EQ(TimeTextSum(QStringLiteral("20:00"), QStringLiteral("05:00"), QStringLiteral("00:00")), QStringLiteral("01:00"));
+    EXPECT_EQ(TimeTextSum(QStringLiteral("12:00"), QStringLiteral("00:45"), QStringLiteral("00:30")), QStringLiteral("13:15"));
+    EXPECT_DOUBLE_EQ(TimeTextToHours(QStringLiteral("08:45")), 8.75);
+    EXPECT_DOUBLE_EQ(TimeTextToHours(QStringLiteral("00:00")), 0);
+    EXPECT_DOUBLE_EQ(TimeTextToHours(QString()), 0);
+    EXPECT_DOUBLE_EQ(TimeTextToHours(QStringLiteral("ab:cd")), 0);
+}
+
+TEST(TimeText, MalformedTextsRaiseInputErrors) {
+    for (const char* bad : {"8:30", "7", "24:00", "12:60", "1x:00"})
+        EXPECT_THROW(TimeTextToHours(QString::fromUtf8(bad)), InputError) << bad;
+    EXPECT_THROW(TimeTextSpan(QStringLiteral("09:00"), QStringLiteral("25:00"), QStringLiteral("00:00")), InputError);
+    EXPECT_THROW(TimeTextSum(QStringLiteral("aa:00"), QStringLiteral("00:00"), QStringLiteral("00:00")), InputError);
+}
+
+TEST(TimeText, NormalizeShowsTheFormMessage) {
+    test::ScriptedEnvironment env;
+    const QString msg = QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.");
+    struct Case { const char* in; const char* out; bool message; };
+    const Case cases[] = {
+        {"7", "07:00", false}, {"07", "07:00", false}, {"13:30", "13:30", false}, {"24", "00:00", true},
+        {"ab", "00:00", true}, {"0830", "00:00", true}, {"", "00:00", true}, {"012", "00:00", false},
+    };
+    for (const auto& c : cases) {
+        env.messages().clear();
+        EXPECT_EQ(NormalizeTimeText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(env.messages().texts(), c.message ? QStringList{msg} : QStringList{}) << c.in;
+    }
+    EXPECT_THROW(NormalizeTimeText(QStringLiteral("8:3")), InputError);
+}
+
+TEST(TimeText, SpaceFormula) {
+    EXPECT_EQ(SpaceFormula(QStringLiteral("(40*7)/365*1/12")), QStringLiteral("(40 * 7) / 365 * 1/12"));
+    EXPECT_EQ(SpaceFormula(QStringLiteral(" 8 *  5+ 1/2*3")), QStringLiteral("8 * 5 + 1/2 * 3"));
+    EXPECT_EQ(SpaceFormula(QStringLiteral("(8-1)*1/3")), QStringLiteral("(8 - 1) * 1/3"));
+}
