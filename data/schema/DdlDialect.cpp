@@ -42,14 +42,8 @@ QString DdlDialect::columnList(const QStringList& names, const QString& prefix) 
 
 QString DdlDialect::createTable(const TableDef& table) const {
     QStringList parts;
-    for (const auto& c : table.columns) {
-        QString def = quote(c.name) + QLatin1Char(' ') + typeName(c);
-        if (table.primaryKey.contains(c.name))
-            def += QStringLiteral(" NOT NULL");
-        if (!c.defaultValue.isEmpty())
-            def += QStringLiteral(" DEFAULT ") + c.defaultValue;
-        parts << def;
-    }
+    for (const auto& c : table.columns)
+        parts << columnDefinition(table, c);
     if (!table.primaryKey.isEmpty())
         parts << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)")
                      .arg(quote(QStringLiteral("pk_") + table.name), columnList(table.primaryKey));
@@ -58,6 +52,42 @@ QString DdlDialect::createTable(const TableDef& table) const {
                      .arg(quote(QStringLiteral("fk_%1_%2").arg(table.name, fk.refTable)), columnList(fk.columns),
                           quote(fk.refTable), columnList(fk.refColumns));
     return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quote(table.name), parts.join(QStringLiteral(",\n  ")));
+}
+
+QString DdlDialect::defaultConstraintName(const TableDef& table, const Column& column) const {
+    return QStringLiteral("df_%1_%2").arg(table.name, column.name);
+}
+
+QString DdlDialect::columnDefinition(const TableDef& table, const Column& column) const {
+    QString def = quote(column.name) + QLatin1Char(' ') + typeName(column);
+    if (table.primaryKey.contains(column.name))
+        def += QStringLiteral(" NOT NULL");
+    if (!column.defaultValue.isEmpty()) {
+        // SQL Server names its default constraints; a named one can be dropped by a later migration.
+        if (m_backend == Backend::SqlServer)
+            def += QStringLiteral(" CONSTRAINT ") + quote(defaultConstraintName(table, column));
+        def += QStringLiteral(" DEFAULT ") + column.defaultValue;
+    }
+    return def;
+}
+
+QString DdlDialect::addColumn(const TableDef& table, const Column& column) const {
+    if (m_backend == Backend::SqlServer) {
+        const QString withValues = column.defaultValue.isEmpty() ? QString() : QStringLiteral(" WITH VALUES");
+        return QStringLiteral("ALTER TABLE %1 ADD %2%3").arg(quote(table.name), columnDefinition(table, column), withValues);
+    }
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quote(table.name), columnDefinition(table, column));
+}
+
+QStringList DdlDialect::dropColumn(const TableDef& table, const Column& column) const {
+    QStringList statements;
+    if (m_backend == Backend::SqlServer && !column.defaultValue.isEmpty()) {
+        const QString name = defaultConstraintName(table, column);
+        statements << QStringLiteral("IF OBJECT_ID(N'%1', N'D') IS NOT NULL ALTER TABLE %2 DROP CONSTRAINT %3")
+                          .arg(name, quote(table.name), quote(name));
+    }
+    statements << QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quote(table.name), quote(column.name));
+    return statements;
 }
 
 QString DdlDialect::createIndex(const TableDef& table, const IndexDef& index) const {
@@ -72,11 +102,7 @@ QString DdlDialect::createIndex(const TableDef& table, const IndexDef& index) co
 }
 
 QStringList DdlDialect::createView(const ViewDef& view) const {
-    QStringList statements;
-    if (m_backend == Backend::SqlServer)
-        statements << QStringLiteral("IF OBJECT_ID(N'%1', N'V') IS NOT NULL DROP VIEW %2").arg(view.name, quote(view.name));
-    else
-        statements << QStringLiteral("DROP VIEW IF EXISTS %1").arg(quote(view.name));
+    QStringList statements{dropView(view)};
 
     const TableDef* base = view.baseTable.isEmpty() ? nullptr : FindTable(view.baseTable);
     const QString select = base ? QStringLiteral("SELECT %1 FROM %2").arg(columnList(base->columnNames()), quote(base->name))
@@ -86,6 +112,12 @@ QStringList DdlDialect::createView(const ViewDef& view) const {
     if (base && m_backend == Backend::Sqlite)
         statements << sqliteViewTriggers(view, *base);
     return statements;
+}
+
+QString DdlDialect::dropView(const ViewDef& view) const {
+    if (m_backend == Backend::SqlServer)
+        return QStringLiteral("IF OBJECT_ID(N'%1', N'V') IS NOT NULL DROP VIEW %2").arg(view.name, quote(view.name));
+    return QStringLiteral("DROP VIEW IF EXISTS %1").arg(quote(view.name));
 }
 
 QStringList DdlDialect::sqliteViewTriggers(const ViewDef& view, const TableDef& base) const {

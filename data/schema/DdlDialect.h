@@ -15,11 +15,17 @@ public:
     QString typeName(const Column& column) const;
 
     QString createTable(const TableDef& table) const;
+    /// Appends one column to a stored table; existing rows get the column's default.
+    QString addColumn(const TableDef& table, const Column& column) const;
+    /// Statements that remove a column (and, on SQL Server, its named default first).
+    QStringList dropColumn(const TableDef& table, const Column& column) const;
     /// Creates the index unless an index of that name exists.
     QString createIndex(const TableDef& table, const IndexDef& index) const;
     /// Statements that (re)create a view: drop when present, create, and on SQLite the INSTEAD OF
     /// triggers that make a same-store view writable.
     QStringList createView(const ViewDef& view) const;
+    /// Drops the view when present (its SQLite triggers go with it).
+    QString dropView(const ViewDef& view) const;
 
     /// The migration version table, created when missing.
     QString createVersionTable() const;
@@ -33,6 +39,8 @@ public:
     QString columnsQuery(const QString& tableOrView, bool* bindsName) const;
 
 private:
+    QString columnDefinition(const TableDef& table, const Column& column) const;
+    QString defaultConstraintName(const TableDef& table, const Column& column) const;
     QString columnList(const QStringList& names, const QString& prefix = QString()) const;
     QStringList sqliteViewTriggers(const ViewDef& view, const TableDef& base) const;
 

@@ -61,12 +61,9 @@ QString CreateTablesAndViews(MigrationContext& ctx) {
     for (const auto& table : Tables()) {
         QString error = ObjectExists(ctx.db, ctx.dialect.backend(), table.name)
                             ? CheckExistingTable(ctx, table)
-                            : Exec(ctx.db, ctx.dialect.createTable(table));
+                            : CreateTable(ctx.db, ctx.dialect.backend(), table);
         if (!error.isEmpty())
             return error;
-        for (const auto& index : table.indexes)
-            if (QString e = Exec(ctx.db, ctx.dialect.createIndex(table, index)); !e.isEmpty())
-                return e;
     }
     for (const auto& view : Views())
         if (QString error = ExecAll(ctx.db, ctx.dialect.createView(view)); !error.isEmpty())
@@ -196,6 +193,64 @@ QString MigrateTo(QSqlDatabase& db, Backend backend, const SeedSettings& seeds, 
         if (QString error = RunOne(ctx, m); !error.isEmpty())
             return error;
     }
+    return QString();
+}
+
+QString CreateTable(QSqlDatabase& db, Backend backend, const TableDef& table) {
+    const DdlDialect dialect(backend);
+    if (QString error = Exec(db, dialect.createTable(table)); !error.isEmpty())
+        return error;
+    for (const auto& index : table.indexes)
+        if (QString error = Exec(db, dialect.createIndex(table, index)); !error.isEmpty())
+            return error;
+    return QString();
+}
+
+QString AppendMissingColumns(QSqlDatabase& db, Backend backend, const TableDef& declared) {
+    const DdlDialect dialect(backend);
+    QStringList stored;
+    for (const auto& name : StoredColumns(db, backend, declared.name))
+        stored << name.toLower();
+    if (stored.isEmpty())
+        return QStringLiteral("table %1 does not exist").arg(declared.name);
+
+    const QString marker = QStringLiteral("state_chk");
+    const bool keepMarkerLast = declared.editedByWrapper && stored.contains(marker);
+    QStringList storedData = stored;
+    storedData.removeAll(marker);
+    QStringList declaredData = declared.columnNames();
+    declaredData.removeAll(marker);
+    if (declaredData.mid(0, storedData.size()) != storedData)
+        return QStringLiteral("table %1: stored columns %2 are not the first declared columns")
+            .arg(declared.name, storedData.join(QStringLiteral(", ")));
+    QList<Column> missing;
+    for (const auto& c : declared.columns)
+        if (!stored.contains(c.name) && c.name != marker)
+            missing << c;
+    if (missing.isEmpty() && (stored.contains(marker) || !declared.editedByWrapper))
+        return QString();
+
+    QList<ViewDef> readers;
+    for (const auto& view : Views())
+        if (view.sourceTables.contains(declared.name, Qt::CaseInsensitive) && ObjectExists(db, backend, view.name))
+            readers << view;
+    for (const auto& view : readers)
+        if (QString error = Exec(db, dialect.dropView(view)); !error.isEmpty())
+            return error;
+
+    const Column* markerColumn = declared.column(marker);
+    if (keepMarkerLast)
+        if (QString error = ExecAll(db, dialect.dropColumn(declared, *markerColumn)); !error.isEmpty())
+            return error;
+    if (markerColumn)
+        missing << *markerColumn;
+    for (const auto& c : missing)
+        if (QString error = Exec(db, dialect.addColumn(declared, c)); !error.isEmpty())
+            return error;
+
+    for (const auto& view : readers)
+        if (QString error = ExecAll(db, dialect.createView(view)); !error.isEmpty())
+            return error;
     return QString();
 }
 

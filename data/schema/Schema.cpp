@@ -45,7 +45,7 @@ QString MonthlyAttendanceSql() {
 ViewDef SameStore(const QString& name, const QString& base) {
     const TableDef* table = FindTable(base);
     return ViewDef{name, QStringLiteral("SELECT %1 FROM %2").arg(table->columnNames().join(QStringLiteral(", ")), base),
-                   base};
+                   base, {base}};
 }
 
 } // namespace
@@ -58,7 +58,7 @@ const QList<ViewDef>& Views() {
         // Special-work periods live with the break periods, told apart by div1 = "특근".
         SameStore(QStringLiteral("hv_emp_hyu"), QStringLiteral("hx_emp_hyu")),
         // One row per company, month and employee with the month's sums of the day figures.
-        ViewDef{QStringLiteral("vhx_kntae"), MonthlyAttendanceSql(), QString()},
+        ViewDef{QStringLiteral("vhx_kntae"), MonthlyAttendanceSql(), QString(), {QStringLiteral("hx_kntae")}},
     };
     return views;
 }

@@ -49,6 +49,8 @@ struct ViewDef {
     /// Non-empty for a view that is the same store as this table (every column, same order):
     /// the windows read, insert, update and delete through it as through the table.
     QString baseTable;
+    /// Tables the view reads; a migration that alters one of them recreates the view.
+    QStringList sourceTables;
 };
 
 enum class Backend { Sqlite, Postgres, SqlServer };
@@ -82,6 +84,14 @@ QString Migrate(QSqlDatabase& db, Backend backend);
 QString Migrate(QSqlDatabase& db, Backend backend, const SeedSettings& seeds);
 /// Runs the pending migrations up to and including `targetVersion` only (set-up tools, tests).
 QString MigrateTo(QSqlDatabase& db, Backend backend, const SeedSettings& seeds, int targetVersion);
+
+/// Creates one declared table with its indexes (the first migration does this for every table).
+QString CreateTable(QSqlDatabase& db, Backend backend, const TableDef& table);
+/// For a later migration that adds columns to a declaration: appends the columns the stored table
+/// lacks in declared order, keeps `state_chk` last (stored rows hold 0 there, so it is dropped and
+/// added again) and recreates the declared views that read the table. Columns can only be added
+/// after the stored ones. Run it inside the migration's transaction.
+QString AppendMissingColumns(QSqlDatabase& db, Backend backend, const TableDef& declared);
 
 /// Highest migration number this program knows.
 int LatestSchemaVersion();

@@ -104,6 +104,40 @@ TEST_P(SchemaMigrationTest, TableMadeByHandWithoutDeclaredColumnsStopsMigrationA
         << "tables created before the failure must be rolled back";
 }
 
+TEST_P(SchemaMigrationTest, LaterMigrationAppendsColumnsBeforeTheChangeMarkerAndKeepsRowsAndViews) {
+    ASSERT_EQ(schema::Migrate(db(), backend()), QString());
+    exec(QStringLiteral("INSERT INTO hx_emp (comp_cd, emp_cd, emp_nm) VALUES ('1001', '0001', '홍길동')"));
+    exec(QStringLiteral("INSERT INTO hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm, ki_time1, state_chk) "
+                        "VALUES ('1001', '2024-07', '2024-07-01', '0001', '홍길동', 8, 0)"));
+
+    // A later declaration of the attendance table with one more figure.
+    schema::TableDef later = *schema::FindTable(QStringLiteral("hx_kntae"));
+    later.columns.insert(later.columns.size() - 1, schema::Column{QStringLiteral("ki_time8"), schema::ColumnType::Number, 0, {}});
+    ASSERT_TRUE(db().transaction());
+    ASSERT_EQ(schema::AppendMissingColumns(db(), backend(), later), QString());
+    ASSERT_TRUE(db().commit());
+
+    EXPECT_EQ(schema::StoredColumns(db(), backend(), QStringLiteral("hx_kntae")), later.columnNames());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT state_chk FROM hx_kntae WHERE dt = '2024-07-01'")).toInt(), 0);
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT ki_time8 FROM hx_kntae WHERE dt = '2024-07-01'")).isNull());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT ki_time1 FROM vhx_kntae WHERE emp_cd = '0001'")).toDouble(), 8.0);
+    exec(QStringLiteral("INSERT INTO hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm) VALUES ('1001', '2024-07', '2024-07-02', '0001', '홍길동')"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT state_chk FROM hx_kntae WHERE dt = '2024-07-02'")).toInt(), 0);
+
+    // Running it again finds nothing to add.
+    EXPECT_EQ(schema::AppendMissingColumns(db(), backend(), later), QString());
+    EXPECT_EQ(schema::StoredColumns(db(), backend(), QStringLiteral("hx_kntae")), later.columnNames());
+}
+
+TEST_P(SchemaMigrationTest, ColumnsCannotBeSlippedInBetweenStoredOnes) {
+    ASSERT_EQ(schema::Migrate(db(), backend()), QString());
+    schema::TableDef later = *schema::FindTable(QStringLiteral("hx_pay"));
+    later.columns.insert(3, schema::Column{QStringLiteral("pay_no"), schema::ColumnType::Text, 20, {}});
+    EXPECT_FALSE(schema::AppendMissingColumns(db(), backend(), later).isEmpty());
+    EXPECT_EQ(schema::StoredColumns(db(), backend(), QStringLiteral("hx_pay")),
+              schema::FindTable(QStringLiteral("hx_pay"))->columnNames());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaMigrationTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          BackendName);
 
