@@ -61,6 +61,17 @@ TEST_P(SchemaStoreTest, EmployeeWithPayOrAttendanceRowsCannotBeDeleted) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM hx_emp WHERE emp_cd = '0001'")).toInt(), 0);
 }
 
+TEST_P(SchemaStoreTest, EmployeeWithPayRowsIsStillSavedWithItsKeyColumnsRewritten) {
+    exec(QStringLiteral("INSERT INTO hx_pay (comp_cd, emp_cd, ye, mon, div, emp_nm) VALUES ('1001', '0001', '2024', '07', '급여', '홍길동')"));
+    exec(QStringLiteral("INSERT INTO hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm) VALUES ('1001', '2024-07', '2024-07-01', '0001', '홍길동')"));
+    // The change-SQL builder sets every column, the key columns included, to the row's values.
+    QSqlQuery q(secondConnection());
+    EXPECT_TRUE(q.exec(QStringLiteral(" update HX_EMP set comp_cd = '1001' , emp_cd = '0001' , emp_nm = '홍길동' , "
+                                      "payment = 2090000 , state_chk = 0  where  comp_cd = '1001' and emp_cd = '0001'")))
+        << q.lastError().text().toStdString();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT payment FROM hx_emp WHERE emp_cd = '0001'")).toDouble(), 2090000.0);
+}
+
 TEST_P(SchemaStoreTest, EmployeeDeleteAsOneUnitLeavesEverythingWhenPayRowsExist) {
     exec(QStringLiteral("INSERT INTO hx_emppay (comp_cd, emp_cd, div, kb01) VALUES ('1001', '0001', '1', 1740000)"));
     exec(QStringLiteral("INSERT INTO hx_emp_hyu (comp_cd, emp_cd, div1, div2, sno, hyu_begin, hyu_end, hyu_sil) "
