@@ -1,0 +1,126 @@
+#include "employees/EmpPost.h"
+
+#include <algorithm>
+
+// Two shifts (2교대제): each worker alternates between shift A (주간) and shift B (야간), so every
+// monthly figure is halved.
+namespace nemosa::wage {
+
+namespace {
+
+const QString kHalfMonth = QStringLiteral("/7*365*1/2*1/12");
+
+// Contractual and weekly-holiday hours of shift i (0 = A, 1 = B) with X net hours.
+void contract(WageWork& w, int i, double X) {
+    const double P = w.paidRestHours;
+    const QString& tP = w.paidRestText;
+    switch (w.regime) {
+    case RestRegime::UnpaidRestDay:
+    case RestRegime::UnpaidHoliday:
+        if (6 * X >= 40)
+            w.day[i].set(40.0 / 7 * 365 / 12 / 2, QStringLiteral("40") + kHalfMonth);
+        else
+            w.day[i].set(6 * X / 7 * 365 / 12 / 2, QStringLiteral("(%1*6)").arg(Fmt(X)) + kHalfMonth);
+        break;
+    case RestRegime::PaidRestDay:
+        if (6 * X >= 40)
+            w.day[i].set((P + 40) / 7 * 365 / 12 / 2, QStringLiteral("(40+%1)").arg(tP) + kHalfMonth);
+        else
+            w.day[i].set((6 * X + P) / 7 * 365 / 12 / 2,
+                         QStringLiteral("((%1*6)+%2)").arg(Fmt(X), tP) + kHalfMonth);
+        break;
+    case RestRegime::PaidHoliday:
+        if (5 * X >= 40)
+            w.day[i].set((P + 40) / 7 * 365 / 12 / 2, QStringLiteral("(40+%1)").arg(tP) + kHalfMonth);
+        else
+            w.day[i].set((6 * X + 4) / 7 * 365 / 12 / 2, QStringLiteral("((%1*6)+4)").arg(Fmt(X)) + kHalfMonth);
+        break;
+    case RestRegime::None:
+        return;
+    }
+    const double cap = std::min(X, 8.0);
+    w.ju[i].set(cap / 7 * 365 / 12 / 2, Exact(cap) + kHalfMonth);
+}
+
+// Overtime of shift i over `days` working days a week: the first 4 weekly hours at the company rate,
+// the rest at the employee's rate.
+void overtime(WageWork& w, int i, double X, int days) {
+    const double over = days * X - 40;
+    const QString d = QString::number(days);
+    if (X > 8 || days * X > 44) {
+        w.yeon[i].set(((days * X - 40 - 4) * w.r1 + 4 * w.overtimeRate) * 52 / 12 / 2,
+                      QStringLiteral("(((((%1*%2)-40)-4)*%3)+(4*%4))*52/2/12")
+                          .arg(Fmt(X), d, w.t1, w.overtimeRateText));
+    }
+    // Under the holiday regimes this rule follows the first, so for 8 < X <= 8.8 it is the one kept.
+    if (over > 0 && over <= 4) {
+        w.yeon[i].set((days * X - 40) * w.overtimeRate * 52 / 12 / 2,
+                      QStringLiteral("((%1*%2)-40)*%3*52/2/12").arg(Fmt(X), d, w.overtimeRateText));
+    }
+}
+
+void night(WageWork& w) {
+    if (w.ya <= 0)
+        return;
+    const QString ya = Exact(w.ya);
+    if (w.worksRestDays)
+        w.night.set((w.ya * (52 - w.m * 12) + w.ya * 6 * 52) * w.r4 / 12 / 2,
+                    QStringLiteral("((%1*6*52)+((52-(%2*12))*%1))*%3/2/12").arg(ya, Fmt(w.m), w.t4));
+    else
+        w.night.set(w.ya * 6 * 52 * w.r4 / 12 / 2, QStringLiteral("(%1*6*52)*%2/2/12").arg(ya, w.t4));
+}
+
+void restDayRegime(WageWork& w, const double X[2]) {
+    for (int i = 0; i < 2; ++i) {
+        contract(w, i, X[i]);
+        overtime(w, i, X[i], 6);
+        const QString m = Fmt(w.m);
+        if (X[i] > 8 && w.m > 0)
+            w.yeon[3 + i].set((52 - w.m * 12) * (X[i] - 8) * w.r5 / 2 / 12,
+                              QStringLiteral("(52-(%1*12))*(%2-8)*%3/2/12").arg(m, Fmt(X[i]), w.t5));
+        if (w.m > 0)
+            w.hol[i].set((52 - w.m * 12) * X[i] * w.r2 / 2 / 12,
+                         QStringLiteral("(52-(%1*12))*(%2)*%3/2/12").arg(m, Fmt(X[i]), w.t2));
+    }
+    night(w);
+}
+
+void holidayRegime(WageWork& w, const double X[2]) {
+    const QString m = Fmt(w.m);
+    for (int i = 0; i < 2; ++i) {
+        const double x = X[i];
+        const QString xs = Fmt(x);
+        contract(w, i, x);
+        overtime(w, i, x, 5);
+        if (!w.worksRestDays) {
+            if (x > 8)
+                w.yeon[3 + i].set((x - 8) * 52 * w.r5 / 2 / 12,
+                                  QStringLiteral("((%1-8)*52)*%2/2/12").arg(xs, w.t5));
+            w.hol[i].set(x * 52 * w.r2 / 2 / 12, QStringLiteral("(%1*52)*%2/2/12").arg(xs, w.t2));
+        } else {
+            if (x > 8 && w.m > 0)
+                w.yeon[3 + i].set(((52 - w.m * 12) * (x - 8) + (x - 8) * 52) * w.r5 / 2 / 12,
+                                  QStringLiteral("(((52-(%1*12))*(%2-8))+((%2-8)*52))*%3/2/12").arg(m, xs, w.t5));
+            if (w.m > 0)
+                w.hol[i].set(((52 - w.m * 12) * x + x * 52) * w.r2 / 2 / 12,
+                             QStringLiteral("(((52-(%1*12))*(%2))+((%2)*52))*%3/2/12").arg(m, xs, w.t2));
+        }
+    }
+    night(w);
+}
+
+} // namespace
+
+QVariantMap EmpPost_TwoShift(const WageRowsIn& in) {
+    WageWork w = EmpPost_Init(in);
+    const double X[2] = {ScheduleHours(in.emp, QStringLiteral("td2a")),
+                         ScheduleHours(in.emp, QStringLiteral("td2b"))};
+    if (w.regime == RestRegime::UnpaidRestDay || w.regime == RestRegime::PaidRestDay)
+        restDayRegime(w, X);
+    else if (IsHolidayRegime(w.regime))
+        holidayRegime(w, X);
+    DropNegativeBuckets(w);
+    return EmpPost_Amounts(w, in, false);
+}
+
+} // namespace nemosa::wage
