@@ -139,7 +139,7 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
     sikb2 = Trunc(sikb2);
 
     // Amounts. kb05 is an allowance entered by hand and is kept as it is.
-    double kb05 = ColumnNumber(in.emppay, QStringLiteral("kb05"), QStringLiteral("kb05"));
+    const double kb05 = ColumnNumber(in.emppay, QStringLiteral("kb05"), QStringLiteral("kb05"));
     double kb01 = RoundHalfEven(daySum) * sikb1;
     const double kb08 = RoundHalfEven(juSum) * sikb1;
     double kb02 = 0, kb03 = 0, kb04 = 0, kb07 = 0;
@@ -167,14 +167,9 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
             kb02 = RoundHalfEven(Trunc(kb02) + difference);
     }
 
-    SetColumn(row, QStringLiteral("kb01"), kb01);
-    SetColumn(row, QStringLiteral("kb02"), kb02);
-    SetColumn(row, QStringLiteral("kb03"), kb03);
-    SetColumn(row, QStringLiteral("kb04"), kb04);
-    SetColumn(row, QStringLiteral("kb05"), kb05);
-    SetColumn(row, QStringLiteral("kb06"), kb06);
-    SetColumn(row, QStringLiteral("kb07"), kb07);
-    SetColumn(row, QStringLiteral("kb08"), kb08);
+    const double amounts[8] = {kb01, kb02, kb03, kb04, kb05, kb06, kb07, kb08};
+    for (int k = 0; k < 8; ++k)
+        SetColumn(row, slot(QStringLiteral("kb"), k + 1), amounts[k]);
     SetColumn(row, QStringLiteral("sikb1"), sikb1);
     SetColumn(row, QStringLiteral("sikb2"), sikb2);
     SetColumn(row, QStringLiteral("tot_time"), totTime);

@@ -1,4 +1,5 @@
 #include "employees/EmpPost.h"
+#include "employees/EmpPostShifts.h"
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@ namespace nemosa::wage {
 namespace {
 
 const QString kHalfMonth = QStringLiteral("/7*365*1/2*1/12");
+const QString kTail = QStringLiteral("/2/12");
 
 // Contractual and weekly-holiday hours of shift i (0 = A, 1 = B) with X net hours.
 void contract(WageWork& w, int i, double X) {
@@ -42,23 +44,6 @@ void contract(WageWork& w, int i, double X) {
     w.ju[i].set(cap / 7 * 365 / 12 / 2, Exact(cap) + kHalfMonth);
 }
 
-// Overtime of shift i over `days` working days a week: the first 4 weekly hours at the company rate,
-// the rest at the employee's rate.
-void overtime(WageWork& w, int i, double X, int days) {
-    const double over = days * X - 40;
-    const QString d = QString::number(days);
-    if (X > 8 || days * X > 44) {
-        w.yeon[i].set(((days * X - 40 - 4) * w.r1 + 4 * w.overtimeRate) * 52 / 12 / 2,
-                      QStringLiteral("(((((%1*%2)-40)-4)*%3)+(4*%4))*52/2/12")
-                          .arg(Fmt(X), d, w.t1, w.overtimeRateText));
-    }
-    // Under the holiday regimes this rule follows the first, so for 8 < X <= 8.8 it is the one kept.
-    if (over > 0 && over <= 4) {
-        w.yeon[i].set((days * X - 40) * w.overtimeRate * 52 / 12 / 2,
-                      QStringLiteral("((%1*%2)-40)*%3*52/2/12").arg(Fmt(X), d, w.overtimeRateText));
-    }
-}
-
 void night(WageWork& w) {
     if (w.ya <= 0)
         return;
@@ -73,37 +58,25 @@ void night(WageWork& w) {
 void restDayRegime(WageWork& w, const double X[2]) {
     for (int i = 0; i < 2; ++i) {
         contract(w, i, X[i]);
-        overtime(w, i, X[i], 6);
-        const QString m = Fmt(w.m);
-        if (X[i] > 8 && w.m > 0)
-            w.yeon[3 + i].set((52 - w.m * 12) * (X[i] - 8) * w.r5 / 2 / 12,
-                              QStringLiteral("(52-(%1*12))*(%2-8)*%3/2/12").arg(m, Fmt(X[i]), w.t5));
-        if (w.m > 0)
-            w.hol[i].set((52 - w.m * 12) * X[i] * w.r2 / 2 / 12,
-                         QStringLiteral("(52-(%1*12))*(%2)*%3/2/12").arg(m, Fmt(X[i]), w.t2));
+        ShiftOvertime(w, i, X[i], 6, 2, kTail);
+        ShiftRestDaysWorked(w, i, X[i], 2, kTail);
     }
     night(w);
 }
 
 void holidayRegime(WageWork& w, const double X[2]) {
-    const QString m = Fmt(w.m);
     for (int i = 0; i < 2; ++i) {
         const double x = X[i];
         const QString xs = Fmt(x);
         contract(w, i, x);
-        overtime(w, i, x, 5);
+        ShiftOvertime(w, i, x, 5, 2, kTail);
         if (!w.worksRestDays) {
             if (x > 8)
                 w.yeon[3 + i].set((x - 8) * 52 * w.r5 / 2 / 12,
                                   QStringLiteral("((%1-8)*52)*%2/2/12").arg(xs, w.t5));
             w.hol[i].set(x * 52 * w.r2 / 2 / 12, QStringLiteral("(%1*52)*%2/2/12").arg(xs, w.t2));
         } else {
-            if (x > 8 && w.m > 0)
-                w.yeon[3 + i].set(((52 - w.m * 12) * (x - 8) + (x - 8) * 52) * w.r5 / 2 / 12,
-                                  QStringLiteral("(((52-(%1*12))*(%2-8))+((%2-8)*52))*%3/2/12").arg(m, xs, w.t5));
-            if (w.m > 0)
-                w.hol[i].set(((52 - w.m * 12) * x + x * 52) * w.r2 / 2 / 12,
-                             QStringLiteral("(((52-(%1*12))*(%2))+((%2)*52))*%3/2/12").arg(m, xs, w.t2));
+            ShiftHolidaysAndRestDaysWorked(w, i, x, 2, kTail);
         }
     }
     night(w);
