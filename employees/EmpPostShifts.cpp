@@ -27,6 +27,14 @@ void ShiftRestDaysWorked(WageWork& w, int i, double X, int shifts, const QString
                  QStringLiteral("(52-(%1*12))*(%2)*%3").arg(m, Fmt(X), w.t2) + tail);
 }
 
+void ShiftHolidaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail,
+                         const QString& holidayHours) {
+    const QString xs = Fmt(X);
+    if (X > 8)
+        w.yeon[3 + i].set((X - 8) * 52 * w.r5 / shifts / 12, QStringLiteral("((%1-8)*52)*%2").arg(xs, w.t5) + tail);
+    w.hol[i].set(X * 52 * w.r2 / shifts / 12, holidayHours.arg(xs) + QStringLiteral("*") + w.t2 + tail);
+}
+
 void ShiftHolidaysAndRestDaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail) {
     if (w.m <= 0)
         return;

@@ -16,6 +16,11 @@ void ShiftOvertime(WageWork& w, int i, double X, int days, int shifts, const QSt
 /// 52 - 12m weekly rest days worked in a year.
 void ShiftRestDaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail);
 
+/// Holiday regimes, worker not on weekly rest days: the hours beyond 8 and the work of the 52 holidays
+/// of the year. `holidayHours` writes the shift's hours times 52 ("(%1*52)" or "((%1)*52)").
+void ShiftHolidaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail,
+                         const QString& holidayHours);
+
 /// Holiday regimes, worker also on weekly rest days: the rest days worked and every holiday of the year.
 void ShiftHolidaysAndRestDaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail);
 

@@ -67,17 +67,12 @@ void restDayRegime(WageWork& w, const double X[3]) {
 void holidayRegime(WageWork& w, const double X[3]) {
     for (int i = 0; i < 3; ++i) {
         const double x = X[i];
-        const QString xs = Fmt(x);
         contract(w, i, x);
         ShiftOvertime(w, i, x, 5, 3, kTail);
-        if (!w.worksRestDays) {
-            if (x > 8)
-                w.yeon[3 + i].set((x - 8) * 52 * w.r5 / 3 / 12,
-                                  QStringLiteral("((%1-8)*52)*%2*1/3*1/12").arg(xs, w.t5));
-            w.hol[i].set(x * 52 * w.r2 / 3 / 12, QStringLiteral("((%1)*52)*%2*1/3*1/12").arg(xs, w.t2));
-        } else {
+        if (!w.worksRestDays)
+            ShiftHolidaysWorked(w, i, x, 3, kTail, QStringLiteral("((%1)*52)"));
+        else
             ShiftHolidaysAndRestDaysWorked(w, i, x, 3, kTail);
-        }
     }
     if (!w.worksRestDays) {
         // Written whatever the night hours are: 0 hours with its formula when there are none.

@@ -67,17 +67,12 @@ void restDayRegime(WageWork& w, const double X[2]) {
 void holidayRegime(WageWork& w, const double X[2]) {
     for (int i = 0; i < 2; ++i) {
         const double x = X[i];
-        const QString xs = Fmt(x);
         contract(w, i, x);
         ShiftOvertime(w, i, x, 5, 2, kTail);
-        if (!w.worksRestDays) {
-            if (x > 8)
-                w.yeon[3 + i].set((x - 8) * 52 * w.r5 / 2 / 12,
-                                  QStringLiteral("((%1-8)*52)*%2/2/12").arg(xs, w.t5));
-            w.hol[i].set(x * 52 * w.r2 / 2 / 12, QStringLiteral("(%1*52)*%2/2/12").arg(xs, w.t2));
-        } else {
+        if (!w.worksRestDays)
+            ShiftHolidaysWorked(w, i, x, 2, kTail, QStringLiteral("(%1*52)"));
+        else
             ShiftHolidaysAndRestDaysWorked(w, i, x, 2, kTail);
-        }
     }
     night(w);
 }
