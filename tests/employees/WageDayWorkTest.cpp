@@ -140,7 +140,7 @@ TEST(WageDayWork, HolidayRegimes) {
         {"무급휴일, D=10: 10 overtime hours a week, 4 at the company rate",
          [](WageCase& w) { w.c("Is41", U("무급휴일")).times("td1", "08:00", "19:00", "01:00"); },
          {{"yeon_time1", 39, "((10 * 5 - 40) - 4) * 1.5 * 52 * 1/12"}, // (50-40-4)*1.5*52/12
-          {"yeon_time2", 26, "(4 * 1.5 * 52 * 1/12 )"}}}, // 4*1.5*52/12; the spacing keeps the blank after 1/12
+          {"yeon_time2", 26, "(4 * 1.5 * 52 * 1/12)"}}}, // 4*1.5*52/12
         {"무급휴일, 10-hour Saturday and holiday every week",
          [](WageCase& w) {
              w.c("Is41", U("무급휴일")).e("Is42", U("매주")).e("mon_hyu_ilsu", 1.0).e("hal_rate5", U("1.5"));
