@@ -177,6 +177,10 @@ QString StyleSheet::numberFormat(int xf) const {
     return d->customFormats.contains(id) ? d->customFormats.value(id) : BuiltinFormat(id);
 }
 
+QString StyleSheet::horizontal(int xf) const {
+    return QString::fromUtf8(NthElement(d->root().child("cellXfs"), xf).child("alignment").attribute("horizontal").value());
+}
+
 bool StyleSheet::isDate(int xf) const {
     pugi::xml_node x = NthElement(d->root().child("cellXfs"), xf);
     if (!x) return false;

@@ -39,6 +39,8 @@ public:
 
     /// Number format code of cell format `xf` ("General" for the built-in 0).
     QString numberFormat(int xf) const;
+    /// Horizontal alignment of cell format `xf` ("" when general).
+    QString horizontal(int xf) const;
     /// Whether cell format `xf` shows its number as a date.
     bool isDate(int xf) const;
 
