@@ -236,4 +236,12 @@ bool RunDocumentCommand(const std::function<void()>& body) {
     return done;
 }
 
+bool RunTemplateDocument(const QString& baseName,
+                         const std::function<void(const QString& templatePath, const QString& baseName)>& writer) {
+    return RunDocumentCommand([&] {
+        Session().ExcelFileName = TemplatePath(baseName);
+        writer(Session().ExcelFileName, baseName);
+    });
+}
+
 } // namespace nemosa

@@ -46,4 +46,9 @@ void SetBusyMessageHooks(std::function<void(const QString&)> show, std::function
 /// Returns true when the body ran to its end.
 bool RunDocumentCommand(const std::function<void()>& body);
 
+/// The document command of one template: RunDocumentCommand with ExcelFileName set to the
+/// template's path and `writer` called with (template path, base name).
+bool RunTemplateDocument(const QString& baseName,
+                         const std::function<void(const QString& templatePath, const QString& baseName)>& writer);
+
 } // namespace nemosa

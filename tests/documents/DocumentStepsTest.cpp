@@ -109,6 +109,24 @@ TEST_F(CellMapFill, UnguardedFillEndsTheCommandWithoutOpeningAnything) {
     EXPECT_TRUE(env.launcher().calls().isEmpty());
 }
 
+TEST(DocumentCommand, FillsACopyOfTheNamedTemplateAndShowsIt) {
+    DocumentEnvironment env;
+    QStringList busy;
+    SetBusyMessageHooks([&](const QString& t) { busy << t; }, [&] { busy << QStringLiteral("hide"); });
+    const bool done = RunTemplateDocument(QStringLiteral("퇴직금산정서"), [](const QString& path, const QString& base) {
+        TQZWriteExcel w;
+        w.Create(base, 1, path, QStringLiteral("0001"));
+        w.Write_Single(4, 11, QStringLiteral("가나상사"), 11);
+        w.WriteActive();
+    });
+    SetBusyMessageHooks(nullptr, nullptr);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(busy, (QStringList{QStringLiteral("파일출력중.."), QStringLiteral("hide")}));
+    EXPECT_EQ(Session().ExcelFileName, TemplatePath(QStringLiteral("퇴직금산정서")));
+    ASSERT_EQ(env.launcher().calls().size(), 1);
+    EXPECT_EQ(env.launcher().calls()[0].program, env.outputFolder() + QStringLiteral("퇴직금산정서_0001.xlsx"));
+}
+
 TEST(ExportGrid, WritesTitlesAndRowsIntoANewWorkbook) {
     DocumentEnvironment env;
     MemoryRowSource rows({{QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("hours"), FieldKind::Float},
