@@ -1,5 +1,7 @@
 #include "documents/DocumentSteps.h"
 
+#include "common/Folders.h"
+
 #include "common/AppPaths.h"
 #include "common/Errors.h"
 #include "common/Launcher.h"
@@ -22,25 +24,6 @@ namespace {
 std::function<void(const QString&)> g_showBusy;
 std::function<void()> g_hideBusy;
 
-/// Creates every missing level of a folder; a level that cannot be made is shown followed by
-/// "디렉토리 생성실패".
-bool MakeFolderPath(const QString& path) {
-    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-    const QStringList parts = clean.split(QLatin1Char('/'));
-    QString current;
-    for (int i = 0; i < parts.size(); ++i) {
-        current += (i == 0 ? parts[i] : QLatin1Char('/') + parts[i]);
-        if (current.isEmpty())
-            continue;
-        if (QFileInfo(current).isDir())
-            continue;
-        if (!QDir().mkdir(current)) {
-            Messages().show(current + QStringLiteral("디렉토리 생성실패"));
-            return false;
-        }
-    }
-    return QFileInfo(clean).isDir();
-}
 
 QString WithSlash(const QString& p) {
     return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
@@ -77,7 +60,7 @@ bool PrepareOutputFolder() {
         return true;
     if (!Messages().confirm(QStringLiteral("excel을 생성할 디렉토리가 없습니다.생성할까요?")))
         return false;
-    return MakeFolderPath(s.OutputDataFolder);
+    return ForceDirPath(s.OutputDataFolder);
 }
 
 QString CellMapSql(const QString& code) {

@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "no display: starting under xvfb-run" >&2
-  exec xvfb-run -a ./build/app/nemosa3 "$@"
+  exec xvfb-run -a ./build/bin/nemosa3 "$@"
 fi
-exec ./build/app/nemosa3 "$@"
+exec ./build/bin/nemosa3 "$@"
