@@ -106,10 +106,7 @@ void FieldBinder::show(const Binding& b) {
     m_showing = true;
     switch (b.kind) {
     case Kind::Line: {
-        auto* e = static_cast<QLineEdit*>(b.widget.data());
-        e->setText(known ? m_ds->FieldByName(b.field).DisplayText() : QString());
-        if (known && m_ds->FieldAt(m_ds->FieldIndex(b.field)).type != FieldType::Text)
-            e->setText(text);
+        static_cast<QLineEdit*>(b.widget.data())->setText(text);
         break;
     }
     case Kind::Combo: {
