@@ -442,33 +442,14 @@ void DataSet::Cancel() {
         setState(DataSetState::Browse);
         emit rowChanged(m_cursor);
     } else if (m_state == DataSetState::Insert) {
-        const int pos = m_cursor;
-        const int stored = m_view[pos];
-        emit aboutToRemoveRow(pos);
-        m_view.removeAt(pos);
-        m_rows.removeAt(stored);
-        for (int& v : m_view)
-            if (v > stored)
-                --v;
-        emit rowRemoved(pos);
         m_modified = false;
-        setState(DataSetState::Browse);
-        m_cursor = -1;
-        setCursor(m_view.isEmpty() ? -1 : std::min<int>(pos, int(m_view.size()) - 1));
-        m_eof = m_bof = m_view.isEmpty();
+        m_state = DataSetState::Browse;
+        removeCurrent();
+        emit stateChanged(m_state);
     }
 }
 
-void DataSet::Delete() {
-    requireActive();
-    if (m_state == DataSetState::Insert) {
-        Cancel();
-        return;
-    }
-    if (m_state == DataSetState::Edit)
-        Cancel();
-    if (m_cursor < 0)
-        return;
+void DataSet::removeCurrent() {
     const int pos = m_cursor;
     const int stored = m_view[pos];
     emit aboutToRemoveRow(pos);
@@ -481,6 +462,18 @@ void DataSet::Delete() {
     m_cursor = -1;
     setCursor(m_view.isEmpty() ? -1 : std::min<int>(pos, int(m_view.size()) - 1));
     m_eof = m_bof = m_view.isEmpty();
+}
+
+void DataSet::Delete() {
+    requireActive();
+    if (m_state == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (m_state == DataSetState::Edit)
+        Cancel();
+    if (m_cursor >= 0)
+        removeCurrent();
 }
 
 void DataSet::CheckBrowseMode() {
@@ -710,11 +703,9 @@ void DataSet::SetFilter(const QString& text) {
     }
     m_filterOr = ors;
     m_filterText = text;
-    if (m_filtered && Active()) {
+    if (m_filtered) {
         CheckBrowseMode();
-        emit aboutToReset();
-        rebuildView();
-        emit reset();
+        refreshView();
     }
 }
 
@@ -723,20 +714,13 @@ void DataSet::SetFiltered(bool on) {
         return;
     CheckBrowseMode();
     m_filtered = on;
-    if (Active()) {
-        emit aboutToReset();
-        rebuildView();
-        emit reset();
-    }
+    refreshView();
 }
 
 void DataSet::SetFilterRecord(std::function<bool(const DataSet&, int)> f) {
     m_filterRecord = std::move(f);
-    if (m_filtered && Active()) {
-        emit aboutToReset();
-        rebuildView();
-        emit reset();
-    }
+    if (m_filtered)
+        refreshView();
 }
 
 bool DataSet::passes(int storedRow) const {
@@ -790,16 +774,20 @@ void DataSet::SetSort(const QString& text) {
     CheckBrowseMode();
     m_sortKeys = keys;
     m_sortText = text;
-    if (Active()) {
-        emit aboutToReset();
-        rebuildView();
-        emit reset();
-    }
+    refreshView();
 }
 
 void DataSet::SetIndexFieldNames(const QString& names) {
     QStringList parts = names.split(u';', Qt::SkipEmptyParts);
     SetSort(parts.join(QStringLiteral(", ")));
+}
+
+void DataSet::refreshView() {
+    if (!Active())
+        return;
+    emit aboutToReset();
+    rebuildView();
+    emit reset();
 }
 
 void DataSet::rebuildView() {

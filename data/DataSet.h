@@ -17,6 +17,10 @@ namespace nemosa {
 enum class FieldType { Text, Number, Integer, Boolean, Date, DateTime, Time };
 
 struct FieldDef {
+    FieldDef() = default;
+    FieldDef(QString name_, FieldType type_ = FieldType::Text, int size_ = 0)
+        : name(std::move(name_)), type(type_), size(size_) {}
+
     QString name;
     FieldType type = FieldType::Text;
     int size = 0;                 ///< text size; 0 = unbounded
@@ -168,6 +172,8 @@ signals:
 private:
     struct Term;
     void rebuildView();
+    void refreshView();        ///< rebuildView with the reset signals
+    void removeCurrent();
     bool passes(int storedRow) const;
     void setCursor(int row);
     void setState(DataSetState s);

@@ -9,38 +9,28 @@
 
 namespace nemosa {
 
-DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {
+    connect(&m_binding, &SlotBinding::aboutToChange, this, &DataSetModel::detach);
+    connect(&m_binding, &SlotBinding::changed, this, &DataSetModel::attach);
+}
 
 DataSetModel::~DataSetModel() {
     for (const auto& c : m_links)
         disconnect(c);
-    disconnect(m_slotLink);
 }
 
-void DataSetModel::BindSlot(int slot) {
-    disconnect(m_slotLink);
-    m_slot = slot;
-    m_slotLink = connect(&AdoSets(), &DataSetSlots::slotReplaced, this, [this](int replaced) {
-        if (replaced == m_slot)
-            attach(AdoSets().at(m_slot));
-    });
-    attach(AdoSets().at(slot));
-}
-
-void DataSetModel::setDataSet(std::shared_ptr<DataSet> ds) {
-    disconnect(m_slotLink);
-    m_slot = -1;
-    attach(std::move(ds));
-}
-
-void DataSetModel::attach(std::shared_ptr<DataSet> ds) {
+void DataSetModel::detach() {
     beginResetModel();
     for (const auto& c : m_links)
         disconnect(c);
     m_links.clear();
-    m_ds = std::move(ds);
+    m_ds = nullptr;
+}
+
+void DataSetModel::attach() {
+    m_ds = m_binding.dataSet().get();
     if (m_ds) {
-        DataSet* d = m_ds.get();
+        DataSet* d = m_ds;
         m_links << connect(d, &DataSet::aboutToReset, this, [this] { beginResetModel(); });
         m_links << connect(d, &DataSet::reset, this, [this] {
             mapColumns();

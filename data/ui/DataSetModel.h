@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/DataSource.h"
+#include "data/SlotBinding.h"
 
 #include <QAbstractTableModel>
 #include <QMetaObject>
@@ -27,11 +28,11 @@ public:
     explicit DataSetModel(QObject* parent = nullptr);
     ~DataSetModel() override;
 
-    void BindSlot(int slot) override;
+    void BindSlot(int slot) override { m_binding.BindSlot(slot); }
     /// Shows a dataset that belongs to no slot.
-    void setDataSet(std::shared_ptr<DataSet> ds);
-    const std::shared_ptr<DataSet>& dataSet() const { return m_ds; }
-    int slot() const { return m_slot; }
+    void setDataSet(std::shared_ptr<DataSet> ds) { m_binding.setDataSet(std::move(ds)); }
+    const std::shared_ptr<DataSet>& dataSet() const { return m_binding.dataSet(); }
+    int slot() const { return m_binding.slot(); }
 
     /// The fields shown, in column order; empty shows every field.
     void setColumns(const QStringList& fields);
@@ -58,11 +59,12 @@ signals:
     void dataSetCurrentChanged(int row);
 
 private:
-    void attach(std::shared_ptr<DataSet> ds);
+    void detach();
+    void attach();
     void mapColumns();
 
-    std::shared_ptr<DataSet> m_ds;
-    int m_slot = -1;
+    SlotBinding m_binding;
+    DataSet* m_ds = nullptr;   ///< the dataset m_binding holds
     QStringList m_columns;
     QList<int> m_fieldOf;
     QHash<QString, QString> m_headers;
@@ -70,7 +72,6 @@ private:
     bool m_readOnly = false;
     RoleHook m_hook;
     QList<QMetaObject::Connection> m_links;
-    QMetaObject::Connection m_slotLink;
     bool m_syncing = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "common/Errors.h"
 #include "common/MessageService.h"
-#include "data/DataSetSlots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,37 +9,22 @@
 
 namespace nemosa {
 
-FieldBinder::FieldBinder(QObject* parent) : QObject(parent) {}
+FieldBinder::FieldBinder(QObject* parent) : QObject(parent) {
+    connect(&m_binding, &SlotBinding::changed, this, &FieldBinder::attach);
+}
 
 FieldBinder::~FieldBinder() {
     for (const auto& c : m_links)
         disconnect(c);
-    disconnect(m_slotLink);
 }
 
-void FieldBinder::BindSlot(int slot) {
-    disconnect(m_slotLink);
-    m_slot = slot;
-    m_slotLink = connect(&AdoSets(), &DataSetSlots::slotReplaced, this, [this](int replaced) {
-        if (replaced == m_slot)
-            attach(AdoSets().at(m_slot));
-    });
-    attach(AdoSets().at(slot));
-}
-
-void FieldBinder::setDataSet(std::shared_ptr<DataSet> ds) {
-    disconnect(m_slotLink);
-    m_slot = -1;
-    attach(std::move(ds));
-}
-
-void FieldBinder::attach(std::shared_ptr<DataSet> ds) {
+void FieldBinder::attach() {
     for (const auto& c : m_links)
         disconnect(c);
     m_links.clear();
-    m_ds = std::move(ds);
+    m_ds = m_binding.dataSet().get();
     if (m_ds) {
-        DataSet* d = m_ds.get();
+        DataSet* d = m_ds;
         m_links << connect(d, &DataSet::reset, this, &FieldBinder::refresh);
         m_links << connect(d, &DataSet::currentChanged, this, &FieldBinder::refresh);
         m_links << connect(d, &DataSet::rowRemoved, this, &FieldBinder::refresh);

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/DataSource.h"
+#include "data/SlotBinding.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -26,9 +27,9 @@ public:
     explicit FieldBinder(QObject* parent = nullptr);
     ~FieldBinder() override;
 
-    void BindSlot(int slot) override;
-    void setDataSet(std::shared_ptr<DataSet> ds);
-    const std::shared_ptr<DataSet>& dataSet() const { return m_ds; }
+    void BindSlot(int slot) override { m_binding.BindSlot(slot); }
+    void setDataSet(std::shared_ptr<DataSet> ds) { m_binding.setDataSet(std::move(ds)); }
+    const std::shared_ptr<DataSet>& dataSet() const { return m_binding.dataSet(); }
 
     /// The text of the field; written back when editing finishes. An unknown field of an open
     /// dataset throws InputError.
@@ -51,16 +52,15 @@ private:
         QString checkedValue;
         QString uncheckedValue;
     };
-    void attach(std::shared_ptr<DataSet> ds);
+    void attach();
     void checkField(const QString& field) const;
     void write(const Binding& b, const QString& text);
     void show(const Binding& b);
 
-    std::shared_ptr<DataSet> m_ds;
-    int m_slot = -1;
+    SlotBinding m_binding;
+    DataSet* m_ds = nullptr;   ///< the dataset m_binding holds
     QList<Binding> m_bindings;
     QList<QMetaObject::Connection> m_links;
-    QMetaObject::Connection m_slotLink;
     bool m_showing = false;
 };
 
