@@ -25,7 +25,7 @@ void TDMLocal::DMRead() {
     m_key = ini.value(QStringLiteral("KEY"), DefaultScramblerKey()).toInt();
     const QString installRoot = ini.value(QStringLiteral("INSTALLROOT")).toString();
     const QString dataRoot = ini.value(QStringLiteral("DATAROOT")).toString();
-    m_laborCode = ini.value(QStringLiteral("LABOR"), QStringLiteral("1000")).toString();
+    m_laborCode = ini.value(QStringLiteral("LABOR"), QStringLiteral("0001")).toString();
     m_supportText = ini.value(QStringLiteral("SUPPORT")).toString();
     const QString connection = ini.value(QStringLiteral("CONNECTION")).toString();
     ini.endGroup();

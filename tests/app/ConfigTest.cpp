@@ -1,4 +1,5 @@
 #include "app/DMLocal.h"
+#include "app/InstallConfig.h"
 #include "app/SettingCodec.h"
 #include "common/AppPaths.h"
 #include "common/Errors.h"
@@ -94,6 +95,30 @@ TEST_F(ConfigTest, InstallationSettingsSetTheRootsAndTheConnection) {
     EXPECT_EQ(AppPaths::DataRoot(), env.path(QStringLiteral("d2")));
     EXPECT_EQ(dm.DefaultLaborCode(), QStringLiteral("2000"));
     EXPECT_EQ(dm.SupportText(), QStringLiteral("고객지원 02-123-4567"));
+}
+
+TEST_F(ConfigTest, FreshInstallationConfigLetsTheProgramStart) {
+    InstallSettings settings;
+    settings.programFolder = AppPaths::ProgramFolder();
+    settings.dataRoot = env.path(QStringLiteral("home/노무관리"));
+    bool written = false;
+    ASSERT_EQ(WriteInstallConfig(settings, &written), QString());
+    EXPECT_TRUE(written);
+    AppPaths::SetDataRoot(QString());
+    TDMLocal dm;
+    dm.DMRead();
+    EXPECT_EQ(Session().ServerIp, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(Session().StoredConnText,
+              QStringLiteral("Provider=SQLite;Data Source=") + settings.dataRoot + QStringLiteral("/nemosa3.db"));
+    EXPECT_EQ(AppPaths::DataRoot(), settings.dataRoot);
+    EXPECT_EQ(dm.DefaultLaborCode(), QStringLiteral("0001"));
+
+    // An existing file is kept as it is.
+    settings.serverAddress = QStringLiteral("10.1.1.1");
+    ASSERT_EQ(WriteInstallConfig(settings, &written), QString());
+    EXPECT_FALSE(written);
+    dm.DMRead();
+    EXPECT_EQ(Session().ServerIp, QStringLiteral("127.0.0.1"));
 }
 
 } // namespace
