@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <memory>
+
 namespace nemosa {
 
 namespace {
@@ -19,10 +21,10 @@ QMessageBox::StandardButton toStandard(MsgButton b) {
     case MsgButton::Ignore: return QMessageBox::Ignore;
     case MsgButton::Yes: return QMessageBox::Yes;
     case MsgButton::No: return QMessageBox::No;
-    case MsgButton::All: return QMessageBox::YesToAll;
     case MsgButton::YesToAll: return QMessageBox::YesToAll;
     case MsgButton::NoToAll: return QMessageBox::NoToAll;
     case MsgButton::Close: return QMessageBox::Close;
+    case MsgButton::All:
     case MsgButton::None: break;
     }
     return QMessageBox::NoButton;
@@ -40,26 +42,33 @@ QMessageBox::Icon toIcon(MsgKind k) {
 }
 } // namespace
 
-MsgButton DialogMessageService::ask(const MessageRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(toIcon(request.kind));
-    box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption);
-    box.setText(request.text);
+QMessageBox* DialogMessageService::BuildBox(const MessageRequest& request,
+                                           QHash<QAbstractButton*, MsgButton>& answers, QWidget* parent) {
+    auto* box = new QMessageBox(parent);
+    box->setIcon(toIcon(request.kind));
+    box->setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption);
+    box->setText(request.text);
     if (request.rightToLeft)
-        box.setLayoutDirection(Qt::RightToLeft);
+        box->setLayoutDirection(Qt::RightToLeft);
     const QList<MsgButton> buttons = request.buttons.isEmpty() ? QList<MsgButton>{MsgButton::Ok} : request.buttons;
-    QList<QPair<QAbstractButton*, MsgButton>> map;
+    answers.clear();
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        QAbstractButton* b = box.addButton(toStandard(buttons[i]));
+        // "All" has no standard button of its own; it must not share the one of "Yes to all".
+        QAbstractButton* b = buttons[i] == MsgButton::All
+                                 ? box->addButton(QStringLiteral("모두"), QMessageBox::YesRole)
+                                 : box->addButton(toStandard(buttons[i]));
         if (i < request.buttonCaptions.size())
             b->setText(request.buttonCaptions[i]);
-        map.append({b, buttons[i]});
+        answers.insert(b, buttons[i]);
     }
-    box.exec();
-    for (const auto& [button, result] : map)
-        if (box.clickedButton() == button)
-            return result;
-    return MsgButton::None;
+    return box;
+}
+
+MsgButton DialogMessageService::ask(const MessageRequest& request) {
+    QHash<QAbstractButton*, MsgButton> answers;
+    const std::unique_ptr<QMessageBox> box(BuildBox(request, answers, QApplication::activeWindow()));
+    box->exec();
+    return answers.value(box->clickedButton(), MsgButton::None);
 }
 
 bool DesktopLauncher::startProgram(const QString& program, const QStringList& arguments,

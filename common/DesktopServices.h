@@ -3,6 +3,10 @@
 #include "common/Launcher.h"
 #include "common/MessageService.h"
 
+#include <QHash>
+
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 namespace nemosa {
@@ -11,6 +15,11 @@ namespace nemosa {
 class DialogMessageService : public MessageService {
 public:
     MsgButton ask(const MessageRequest& request) override;
+
+    /// The box of a request, built but not shown (caller owns it); `answers` gets the result of
+    /// each of its buttons.
+    static QMessageBox* BuildBox(const MessageRequest& request, QHash<QAbstractButton*, MsgButton>& answers,
+                                 QWidget* parent = nullptr);
 };
 
 /// Starts programs detached and opens documents with the desktop's handler.

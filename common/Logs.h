@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace nemosa {
 
@@ -8,12 +11,20 @@ namespace nemosa {
 QString HistoryLogOn();
 void SetHistoryLogOn(const QString& value);
 
-/// Appends "hh:nn:ss:zzz", three blanks and the text, ending in CR LF, to
-/// log root + "Histoty/YYYYMMDD/Histoty.log".
-void WriteHistoryLog(const QString& text);
+/// Appends "hh:mm:ss:zzz", three blanks and the text, ending in CR LF, to
+/// log root + "Histoty/YYYYMMDD/Histoty.log" (missing folders are created; the text is UTF-8 and
+/// written unchanged, so a text with line breaks spans several lines).
+/// A log that cannot be written is reported on standard error and false is returned; logging never
+/// throws, so a data error being handled is not turned into a crash by a full disk.
+bool WriteHistoryLog(const QString& text);
 /// The same into log root + "Err/YYYYMMDD/Err.log".
-void WriteErrorLog(const QString& text);
-/// When HistoryLogOn() is "true": WriteHistoryLog(program path + "=>" + text).
+bool WriteErrorLog(const QString& text);
+/// When HistoryLogOn() is "true": WriteHistoryLog(program file path + "=>" + text).
 void TraceHistory(const QString& text);
+
+/// The clock of the logs: the local time of the line and of the dated folder.
+using LogClock = std::function<QDateTime()>;
+/// Replaces the clock (tests); an empty function restores the system clock.
+void SetLogClock(LogClock clock);
 
 } // namespace nemosa

@@ -1,0 +1,68 @@
+#include "common/NumberText.h"
+
+#include "common/Errors.h"
+#include "common/NumberFormat.h"
+
+#include <QRegularExpression>
+
+namespace nemosa {
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Right-aligns `digits` (no sign) in `width` positions with zeros, the sign in front.
+QString padWithZeros(QString digits, int width) {
+    const bool negative = digits.startsWith(u'-');
+    if (negative)
+        digits.remove(0, 1);
+    const int room = width - int(digits.size()) - (negative ? 1 : 0);
+    if (room > 0)
+        digits.prepend(QString(room, u'0'));
+    if (negative)
+        digits.prepend(u'-');
+    return digits;
+}
+
+} // namespace
+
+int IsNumLead(const QString& t) {
+    if (t.isEmpty())
+        return 0;
+    return isDigit(t.at(0)) ? 1 : -1;
+}
+
+QString IntToZeroText(long long n, int width) {
+    return padWithZeros(QString::number(n), width);
+}
+
+QString FloatToZeroText(int width, double x) {
+    return padWithZeros(ShortestDecimalText(x), width);
+}
+
+double ValFloatDef(const QString& t, double def) {
+    static const QRegularExpression leading(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch m = leading.match(t);
+    if (!m.hasMatch())
+        return def;
+    const double v = m.captured(0).trimmed().toDouble();
+    return v == 0.0 ? def : v;
+}
+
+double TextToFloat(const QString& t) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?([eE][+-]?\\d+)?$"));
+    const QString s = t.trimmed();
+    bool ok = false;
+    double v = 0.0;
+    if (!s.isEmpty() && s.contains(QRegularExpression(QStringLiteral("\\d"))) && number.match(s).hasMatch())
+        v = ParseNumberText(s, &ok);
+    if (!ok)
+        throw InputError(QStringLiteral("'%1'은(는) 올바른 숫자가 아닙니다.").arg(t));
+    return v;
+}
+
+} // namespace nemosa
