@@ -1,7 +1,7 @@
 #include "app/DMLocal.h"
 
-#include "app/SettingCodec.h"
 #include "common/AppPaths.h"
+#include "common/SettingScrambler.h"
 #include "common/Session.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ void TDMLocal::DMRead() {
     QSettings ini(IniFileName(), QSettings::IniFormat);
 
     ini.beginGroup(QStringLiteral("INSTALL"));
-    m_key = ini.value(QStringLiteral("KEY"), DefaultScramblerKey()).toInt();
+    m_key = quint16(ini.value(QStringLiteral("KEY"), DefaultSettingKey()).toUInt());
     const QString installRoot = ini.value(QStringLiteral("INSTALLROOT")).toString();
     const QString dataRoot = ini.value(QStringLiteral("DATAROOT")).toString();
     m_laborCode = ini.value(QStringLiteral("LABOR"), QStringLiteral("0001")).toString();
@@ -37,9 +37,9 @@ void TDMLocal::DMRead() {
     ini.beginGroup(QStringLiteral("USER"));
     s.IniCompCode = ini.value(QStringLiteral("COMP"), QStringLiteral("100")).toString();
     // The defaults are not scrambled texts: unscrambling them fails and stops the start.
-    s.ServerIp1 = DecodeIniSetting(ini.value(QStringLiteral("IP1"), QStringLiteral("1번")).toString(), m_key);
-    s.ServerIp2 = DecodeIniSetting(ini.value(QStringLiteral("IP2"), QStringLiteral("2번")).toString(), m_key);
-    s.ServerIp3 = DecodeIniSetting(ini.value(QStringLiteral("IP3"), QStringLiteral("3번")).toString(), m_key);
+    s.ServerIp1 = DecodeSetting(ini.value(QStringLiteral("IP1"), QStringLiteral("1번")).toString(), m_key);
+    s.ServerIp2 = DecodeSetting(ini.value(QStringLiteral("IP2"), QStringLiteral("2번")).toString(), m_key);
+    s.ServerIp3 = DecodeSetting(ini.value(QStringLiteral("IP3"), QStringLiteral("3번")).toString(), m_key);
     s.FilePort = ini.value(QStringLiteral("FPort"), QStringLiteral("7088")).toString();
     for (int n = 0; n < 10; ++n)
         s.ServicePorts[n] =

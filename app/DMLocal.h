@@ -36,14 +36,14 @@ public:
     /// Installation settings read by DMRead.
     QString DefaultLaborCode() const { return m_laborCode; }
     QString SupportText() const { return m_supportText; }
-    int ScramblerKey() const { return m_key; }
+    quint16 ScramblerKey() const { return m_key; }
 
 private:
     QString m_channelServiceUrl = QStringLiteral("http://127.0.0.1:7088/bin");
     QString m_channelUrl = QStringLiteral("http://127.0.0.1:2180/bin");
     QString m_laborCode;
     QString m_supportText;
-    int m_key = 0;
+    quint16 m_key = 0;
 };
 
 } // namespace nemosa

@@ -1,7 +1,7 @@
 #include "app/InstallConfig.h"
 
 #include "app/DMLocal.h"
-#include "app/SettingCodec.h"
+#include "common/SettingScrambler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,11 +21,11 @@ QString WriteInstallConfig(const InstallSettings& settings, bool* written) {
     if (!QDir().mkpath(dataRoot))
         return QStringLiteral("자료 폴더를 만들 수 없습니다: ") + dataRoot;
 
-    const int key = DefaultScramblerKey();
+    const quint16 key = DefaultSettingKey();
     QSettings ini(file, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("USER"));
     for (const char* name : {"IP1", "IP2", "IP3"})
-        ini.setValue(QString::fromLatin1(name), EncodeIniSetting(settings.serverAddress, key));
+        ini.setValue(QString::fromLatin1(name), EncodeSetting(settings.serverAddress, key));
     ini.endGroup();
     ini.beginGroup(QStringLiteral("INSTALL"));
     ini.setValue(QStringLiteral("CONNECTION"),

@@ -1,9 +1,9 @@
 #include "app/DMLocal.h"
 #include "app/InstallConfig.h"
-#include "app/SettingCodec.h"
 #include "common/AppPaths.h"
 #include "common/Errors.h"
 #include "common/Session.h"
+#include "common/SettingScrambler.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSettings>
@@ -25,10 +25,10 @@ protected:
             ini.setValue(k, v);
     }
     void writeAddresses() {
-        const int key = DefaultScramblerKey();
-        writeIni(QStringLiteral("USER"), {{QStringLiteral("IP1"), EncodeIniSetting(QStringLiteral("10.0.0.1"), key)},
-                                          {QStringLiteral("IP2"), EncodeIniSetting(QStringLiteral("10.0.0.2"), key)},
-                                          {QStringLiteral("IP3"), EncodeIniSetting(QStringLiteral("10.0.0.3"), key)}});
+        const quint16 key = DefaultSettingKey();
+        writeIni(QStringLiteral("USER"), {{QStringLiteral("IP1"), EncodeSetting(QStringLiteral("10.0.0.1"), key)},
+                                          {QStringLiteral("IP2"), EncodeSetting(QStringLiteral("10.0.0.2"), key)},
+                                          {QStringLiteral("IP3"), EncodeSetting(QStringLiteral("10.0.0.3"), key)}});
     }
     void writePatch(const QString& server, const QString& port) {
         QSettings patch(TDMLocal::PatchFileName(), QSettings::IniFormat);
