@@ -145,7 +145,12 @@ bool TfmLogin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfmLogin::FormShow() {
-    eLabor->setFocus();
+    // With an id and a password on the command line the id box takes the focus at once, which logs in.
+    const bool commandLine = m_args.size() >= 2 && m_args[0].size() > 2 && m_args[1].size() > 2;
+    if (commandLine)
+        EID->setFocus();
+    else
+        eLabor->setFocus();
     QSettings ini(TDMLocal::IniFileName(), QSettings::IniFormat);
     EID->setText(ini.value(QStringLiteral("USER/CODE")).toString());
 }
