@@ -5,10 +5,10 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
-./build/cli/nemosa3-cli install-config --program-folder ./build/app \
+./build/bin/nemosa3-cli install-config --program-folder ./build/bin \
   --data-root "${NEMOSA_DATA_ROOT:-$HOME/노무관리}" >/dev/null
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "no display: starting under xvfb-run" >&2
-  exec xvfb-run -a ./build/app/nemosa3 "$@"
+  exec xvfb-run -a ./build/bin/nemosa3 "$@"
 fi
-exec ./build/app/nemosa3 "$@"
+exec ./build/bin/nemosa3 "$@"

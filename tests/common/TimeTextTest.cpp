@@ -52,4 +52,6 @@ TEST(TimeText, SpaceFormula) {
     EXPECT_EQ(SpaceFormula(QStringLiteral("(40*7)/365*1/12")), QStringLiteral("(40 * 7) / 365 * 1/12"));
     EXPECT_EQ(SpaceFormula(QStringLiteral(" 8 *  5+ 1/2*3")), QStringLiteral("8 * 5 + 1/2 * 3"));
     EXPECT_EQ(SpaceFormula(QStringLiteral("(8-1)*1/3")), QStringLiteral("(8 - 1) * 1/3"));
+    EXPECT_EQ(SpaceFormula(QStringLiteral("(4*1.5*52*1/12)")), QStringLiteral("(4 * 1.5 * 52 * 1/12)"));
+    EXPECT_EQ(SpaceFormula(QStringLiteral("(1/2*8)")), QStringLiteral("(1/2 * 8)"));
 }

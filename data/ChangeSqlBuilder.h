@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/DataSet.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace nemosa {
+
+/// One statement of a change request.
+struct ChangeStatement {
+    QString sql;
+    bool isInsert = false;
+    int row = -1;            ///< visible row of the dataset it came from
+};
+
+/// Turns the marked rows of a dataset into statements: state_chk 1 -> insert, 2 -> update keyed
+/// by the first columns; other rows are skipped. The value columns are all fields but the last
+/// (state_chk, the last column of every edited table). The key specification:
+///   integer > 0 and not 11: the first key+1 columns;  11: the first column;
+///   0: the first column;  a list of column positions: those columns.
+/// Every value from the data is a quoted literal (SqlQuote) or a number text.
+/// Throws InputError for a key that names no column.
+QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& key, const QString& tableName);
+
+/// The text a column value is written with in a statement (quoted for text, date and time kinds;
+/// number text for numbers; NULL for a missing number).
+QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert);
+
+} // namespace nemosa

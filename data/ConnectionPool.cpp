@@ -1,0 +1,70 @@
+#include "data/ConnectionPool.h"
+
+#include "common/Errors.h"
+
+#include <QCryptographicHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace nemosa {
+
+namespace {
+QStringList& PoolNames() {
+    static QStringList names;
+    return names;
+}
+} // namespace
+
+ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
+    const ConnectionSpec spec = ParseConnectionText(connectionText);
+    const SqlDialect& dialect = SqlDialect::For(spec.backend);
+    const QString name = QStringLiteral("nemosa-") +
+                         QString::fromLatin1(QCryptographicHash::hash(connectionText.toUtf8(),
+                                                                      QCryptographicHash::Sha1)
+                                                 .toHex());
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen())
+            return {db, &dialect};
+        QSqlDatabase::removeDatabase(name);
+        PoolNames().removeAll(name);
+    }
+    if (!QSqlDatabase::isDriverAvailable(dialect.driverName()))
+        throw InputError(QStringLiteral("데이터베이스 드라이버 %1이(가) 없습니다.").arg(dialect.driverName()));
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driverName(), name);
+        dialect.configure(db, spec);
+        if (db.open()) {
+            for (const QString& stmt : dialect.sessionSetup())
+                QSqlQuery(db).exec(stmt);
+            error = schema::Migrate(db, spec.backend);
+            if (error.isEmpty()) {
+                PoolNames().append(name);
+                return {db, &dialect};
+            }
+            error = QStringLiteral("스키마를 준비할 수 없습니다: ") + error;
+            db.close();
+        } else {
+            error = QStringLiteral("데이터베이스에 연결할 수 없습니다 (%1): %2")
+                        .arg(RedactConnectionText(connectionText), db.lastError().text());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    throw InputError(error);
+}
+
+void ConnectionPool::CloseAll() {
+    for (const QString& name : PoolNames()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    PoolNames().clear();
+}
+
+} // namespace nemosa

@@ -1,0 +1,421 @@
+#include "data/MidServerService.h"
+
+#include "common/AppPaths.h"
+#include "common/Errors.h"
+#include "common/Logs.h"
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "data/ChangeSqlBuilder.h"
+#include "data/JsonRows.h"
+#include "data/QueryReader.h"
+#include "data/RecordsetXml.h"
+#include "data/ServiceMonitor.h"
+#include "data/StoredProcedures.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace nemosa {
+
+namespace {
+
+std::function<QString(const QString&)>& Decoder() {
+    static std::function<QString(const QString&)> d;
+    return d;
+}
+
+QString ErrorText(const QSqlError& e) {
+    const QString db = e.databaseText().trimmed();
+    return db.isEmpty() ? e.text().trimmed() : db;
+}
+
+QVariantList Padded(const QVariantList& in) {
+    QVariantList out = in;
+    while (out.size() < 6)
+        out.append(QVariant());
+    return out;
+}
+
+QVariantList ListOf(const QVariant& v) {
+    if (v.metaType().id() == QMetaType::QStringList)
+        return QVariant(v.toStringList()).toList();
+    return v.toList();
+}
+
+} // namespace
+
+TMidServerService::TMidServerService(const QString& title_) : title(title_) {}
+
+TMidServerService::~TMidServerService() {
+    mDS.reset();
+    ServiceMonitor::DestroyedCount() = (ServiceMonitor::DestroyedCount() + 1) % 10;
+    ServiceMonitor::MonitorTicks() = 0;
+}
+
+void TMidServerService::SetConnectionTextDecoder(std::function<QString(const QString&)> decoder) {
+    Decoder() = std::move(decoder);
+}
+
+QString TMidServerService::ResolveConnectionText(const QString& idStore) {
+    if (idStore.contains(QStringLiteral("Provider="), Qt::CaseInsensitive))
+        return idStore;
+    static const QRegularExpression hex(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
+    if (!idStore.contains(QStringLiteral("Provider"), Qt::CaseInsensitive) && Decoder() &&
+        hex.match(idStore).hasMatch())
+        return QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=") + Decoder()(idStore);
+    const QString current = Session().ConnectionText;
+    return current.isEmpty() ? DefaultConnectionText() : current;
+}
+
+QString TMidServerService::Calcuate(int Number) { return QString::number(Number + 1000); }
+
+void TMidServerService::PrepareConnection(const QString& connectionText) {
+    ServiceMonitor::MonitorTicks() = 0;
+    ++ServiceMonitor::PreparedCount();
+    mInitialized = true;
+    mDS.reset();
+    const QString resolved = ResolveConnectionText(connectionText);
+    Session().ConnectionText = resolved;
+    m_conn = ConnectionPool::Acquire(resolved);
+    mDS = std::make_unique<DataSet>();
+}
+
+bool TMidServerService::IsQueryText(const QString& sql) {
+    const QString t = sql.trimmed().toLower();
+    if (sql.contains(QStringLiteral("exec")))
+        mException = QStringLiteral("exec ");
+    else if (sql.contains(QStringLiteral("select")))
+        mException = QStringLiteral("select ");
+    else if (sql.contains(QStringLiteral("update")))
+        mException = QStringLiteral("update ");
+    else if (sql.contains(QStringLiteral("delete")))
+        mException = QStringLiteral("delete ");
+    for (const char* w : {"insert", "delete", "update", "exec", "create"})
+        if (t.startsWith(QLatin1String(w)))
+            return false;
+    return true;
+}
+
+int TMidServerService::ExecStatement(const QString& tag, const QString& sql, DataSet* rows, bool* ok) {
+    if (ok)
+        *ok = true;
+    if (sql.isEmpty())
+        return 0;
+    int affected = 0;
+    QSqlQuery q(m_conn.db);
+    TraceHistory(tag + u':' + sql);
+    bool good;
+    if (IsQueryText(sql)) {
+        q.setForwardOnly(true);
+        good = q.exec(sql);
+        if (good) {
+            DataSet local;
+            DataSet& target = rows ? *rows : local;
+            ReadQueryRows(q, *m_conn.dialect, target);
+            affected = q.isSelect() ? target.RecordCount() : q.numRowsAffected();
+            mException = QStringLiteral("SQL Record= ") + QString::number(target.RecordCount());
+        }
+    } else {
+        good = q.exec(sql);
+        if (good) {
+            affected = q.numRowsAffected();
+            ServiceMonitor::AddHistoryRow(QStringLiteral("exe"), QStringLiteral("Ok"), QStringLiteral("Success"), sql, 1);
+        }
+    }
+    if (!good) {
+        const QString msg = ErrorText(q.lastError());
+        ReturnStr = msg;
+        WriteErrorLog(tag + u'=' + msg + u'=' + sql);
+        TraceHistory(QStringLiteral("Error:") + tag + u'=' + msg + u'=' + sql);
+        if (ok)
+            *ok = false;
+        affected = 0;
+    }
+    ++ResultSuccess;
+    return affected;
+}
+
+QString TMidServerService::LayoutXmlOf(const DataSet& rows, const QString& sql) {
+    if (rows.FieldCount() > 0)
+        return LayoutToXml(rows.Fields());
+    // The driver told nothing about the columns: ask for the row-less form of the query.
+    QSqlQuery q(m_conn.db);
+    if (!q.exec(m_conn.dialect->RowlessQuery(sql)))
+        return QString();
+    return LayoutToXml(FieldsOfRecord(q.record(), *m_conn.dialect));
+}
+
+void TMidServerService::RunSavepointStatement(const QString& sql) {
+    if (sql.isEmpty())
+        return;
+    QSqlQuery q(m_conn.db);
+    if (!q.exec(sql))
+        WriteErrorLog(ErrorText(q.lastError()) + u'=' + sql);
+}
+
+int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVariant& key, int changeType,
+                                      const QString& tableName) {
+    Q_UNUSED(changeType);
+    int total = ds.RecordCount();
+    ds.First();
+    const QList<ChangeStatement> statements = BuildChangeStatements(ds, key, tableName);
+    // One transaction for the request; each statement under its own savepoint, so a failing
+    // statement is reported and skipped while the others are written.
+    const bool inTransaction = m_conn.db.transaction();
+    if (!inTransaction)
+        WriteErrorLog(tag + u'=' + ErrorText(m_conn.db.lastError()) + QStringLiteral("=begin transaction"));
+    int n = 0;
+    for (const ChangeStatement& st : statements) {
+        const QString sp = QStringLiteral("nemosa_sp%1").arg(++n);
+        if (inTransaction)
+            RunSavepointStatement(m_conn.dialect->SavepointSql(sp));
+        if (!st.isInsert)
+            ServiceMonitor::ShowSql(st.sql);
+        bool ok = true;
+        total += ExecStatement(tag, st.sql, nullptr, &ok);
+        if (inTransaction)
+            RunSavepointStatement(ok ? m_conn.dialect->ReleaseSavepointSql(sp)
+                                     : m_conn.dialect->RollbackToSavepointSql(sp));
+    }
+    if (inTransaction && !m_conn.db.commit()) {
+        const QString msg = ErrorText(m_conn.db.lastError());
+        m_conn.db.rollback();
+        ReturnStr = msg;
+        WriteErrorLog(tag + u'=' + msg + QStringLiteral("=commit"));
+    }
+    return total;
+}
+
+int TMidServerService::commandOpen(const QString& store, const QString& tag, const QVariantList& in,
+                                   QVariantList& out) {
+    FreeChk = 1;
+    const QString sql = in[1].toString();
+    try {
+        PrepareConnection(store);
+    } catch (const std::exception& e) {
+        const QString msg = QString::fromStdString(e.what());
+        WriteErrorLog(msg);
+        ServiceMonitor::AddHistoryRow(QStringLiteral("error"), QStringLiteral("Failure"), msg, sql, 0);
+        return 0;
+    }
+    const bool isQuery = IsQueryText(sql);
+    DataSet rows;
+    ExecStatement(tag, sql, &rows);
+    const QString rowsJson = isQuery ? DataSetToJson(rows) : QString();
+    const int rowCount = rows.RecordCount();
+    QVariant e1, e2;
+    if (sql.contains(QStringLiteral("MAX("))) {
+        e2 = QStringLiteral("ReturnStr");
+        e1 = rows.RecordCount() > 0 && rows.FieldCount() > 0 ? rows.TextAt(0, 0) : QString();
+    } else {
+        // The layout travels as row-less XML, the rows as JSON.
+        e2 = isQuery ? LayoutXmlOf(rows, sql) : QString();
+        e1 = rowsJson;
+    }
+    out = {Envelope::OpenResult, e1, e2, rowCount, in[4], in[5]};
+    ServiceMonitor::AddHistoryRow(RedactConnectionText(store), QStringLiteral("Run SQL"),
+                                  QString::number(ServiceMonitor::RequestCounter()), sql, rowCount);
+    return 1;
+}
+
+int TMidServerService::commandApply(const QString& store, const QString& tag, const QVariantList& in,
+                                    QVariantList& out) {
+    FreeChk = 1;
+    const QString table = in[2].toString();
+    ServiceMonitor::AddHistoryRow(RedactConnectionText(store), QStringLiteral("Mod Data"),
+                                  QString::number(ServiceMonitor::RequestCounter()), table, 0);
+    const QString layout = in[3].toString();
+    if (layout.isEmpty())
+        return 0;
+    try {
+        PrepareConnection(store);
+        XmlToDataSet(layout, *mDS);
+        try {
+            JsonToDataSet(in[5].toString(), *mDS);
+        } catch (const InputError& e) {
+            Messages().show(e.text());
+            throw;
+        }
+        BuildChangeSql(tag, *mDS, in[4], in[1].toInt(), table.toUpper());
+        if (ResultSuccess > 0)
+            mException += QStringLiteral("Success = %1").arg(ResultSuccess);
+        if (ResultError > 0)
+            mException += QStringLiteral(" , Failure = %1").arg(ResultError);
+        out = {Envelope::ApplyResult, ReturnStr, QString(), QString(), QString(), QString()};
+        return 1;
+    } catch (const std::exception& e) {
+        const QString msg = QString::fromStdString(e.what());
+        WriteErrorLog(msg);
+        ServiceMonitor::AddHistoryRow(QStringLiteral("error"), QStringLiteral("Failure"), msg, table, 0);
+        return 0;
+    }
+}
+
+int TMidServerService::commandStoredProc(const QString& store, const QString& tag, const QVariantList& in,
+                                         QVariantList& out) {
+    FreeChk = 1;
+    const QString name = in[1].toString();
+    try {
+        PrepareConnection(store);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromStdString(e.what()));
+        return 0;
+    }
+    DataSet rows;
+    try {
+        QList<ProcedureParam> params;
+        if (in[2].metaType().id() == QMetaType::QString) {
+            params.append({in[2].toString(), in[3].toString(), 7});
+        } else {
+            const QVariantList names = ListOf(in[2]), values = ListOf(in[3]), sizes = ListOf(in[4]);
+            for (int i = 0; i < names.size(); ++i)
+                params.append({names[i].toString(), values.value(i).toString(), sizes.value(i).toInt()});
+        }
+        TraceHistory(tag + u':' + name);
+        if (const auto* proc = StoredProcedures::Find(name)) {
+            (*proc)(ProcedureCall{m_conn.db, m_conn.dialect, params}, rows);
+        } else if (m_conn.dialect->hasStoredProcedures()) {
+            QStringList names;
+            for (const auto& p : params)
+                names.append(p.name);
+            QSqlQuery q(m_conn.db);
+            q.setForwardOnly(true);
+            if (!q.prepare(m_conn.dialect->StoredProcCallSql(name, names)))
+                throw InputError(ErrorText(q.lastError()));
+            for (const auto& p : params)
+                q.addBindValue(p.value);
+            if (!q.exec())
+                throw InputError(ErrorText(q.lastError()));
+            ReadQueryRows(q, *m_conn.dialect, rows);
+        } else {
+            throw InputError(QStringLiteral("저장 프로시저 '%1'이(가) 없습니다.").arg(name));
+        }
+        ServiceMonitor::AddHistoryRow(tag, QStringLiteral("S.P"), QStringLiteral("Success"),
+                                      QStringLiteral("S.P Record= ") + QString::number(rows.RecordCount()), 1);
+    } catch (const std::exception& e) {
+        const QString msg = QString::fromStdString(e.what());
+        WriteErrorLog(tag + u'=' + msg + u'=' + name);
+        TraceHistory(tag + QStringLiteral("Error") + name);
+        ServiceMonitor::AddHistoryRow(tag, QStringLiteral("S.P Error"), QStringLiteral("Failure"), mException, 0);
+        return 0;
+    }
+    const QVariantList slotInfo = ListOf(in[5]);
+    const QString xml = LayoutToXml(rows.Fields());
+    ServiceMonitor::ShowSql(xml);
+    out = {Envelope::StoredProcResult, DataSetToJson(rows), xml, rows.RecordCount(), slotInfo.value(0),
+           slotInfo.value(1)};
+    ServiceMonitor::AddHistoryRow(RedactConnectionText(store), QStringLiteral("Stored SQL"),
+                                  QString::number(ServiceMonitor::RequestCounter()), name, rows.RecordCount());
+    return 1;
+}
+
+int TMidServerService::commandExec(const QString& store, const QString& tag, const QVariantList& in,
+                                   QVariantList& out) {
+    ReturnStr.clear();
+    try {
+        PrepareConnection(store);
+    } catch (const std::exception& e) {
+        WriteErrorLog(QString::fromStdString(e.what()));
+        return 0;
+    }
+    const int n = ExecStatement(tag, in[1].toString(), nullptr);
+    // The statement's error text travels in [2] so that the caller can tell a failed statement.
+    out = {Envelope::ExecResult, QString::number(n), ReturnStr, QString(), QString(), QString()};
+    return 1;
+}
+
+int TMidServerService::DoHandshake(const QVariant& IDStore, const QVariant& IDNation, const QString& VerProgram,
+                                   const QString& VerData, const QVariant& InObjects, QVariant& OutObjects) {
+    Q_UNUSED(VerProgram);
+    Q_UNUSED(VerData);
+    mException.clear();
+    ResultSuccess = 0;
+    ResultError = 0;
+    const QString tag = IDNation.toString();
+    const QVariantList raw = ListOf(InObjects);
+    if (raw.size() <= 1)
+        return 0;
+    const QVariantList in = Padded(raw);
+    const QString store = IDStore.toString();
+    QVariantList out;
+    int count = 0;
+    switch (in[0].toInt()) {
+    case Envelope::OpenCommand:
+        ++ServiceMonitor::RequestCounter();
+        count = commandOpen(store, tag, in, out);
+        break;
+    case Envelope::ApplyCommand:
+        ++ServiceMonitor::RequestCounter();
+        count = commandApply(store, tag, in, out);
+        break;
+    case Envelope::StoredProcCommand:
+        ++ServiceMonitor::RequestCounter();
+        count = commandStoredProc(store, tag, in, out);
+        break;
+    case Envelope::ExecCommand:
+        ++ServiceMonitor::RequestCounter();
+        count = commandExec(store, tag, in, out);
+        break;
+    default:
+        return 0;
+    }
+    if (count > 0)
+        OutObjects = out;
+    return count;
+}
+
+QString TMidServerService::DoExecuteSQL(int SQLOperation, const QString& SQLQuery, int& RecordAffected) {
+    Q_UNUSED(SQLOperation);
+    RecordAffected = 0;
+    try {
+        PrepareConnection(QString());
+        DataSet rows;
+        const bool isQuery = IsQueryText(SQLQuery);
+        bool ok = true;
+        const int n = ExecStatement(QString(), SQLQuery, &rows, &ok);
+        if (!ok)
+            return QString();
+        RecordAffected = isQuery ? rows.RecordCount() : n;
+        return isQuery ? RecordsetToXml(rows) : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+bool TMidServerService::DoHandleTable(int Tableoperation, const QString& TableName, const QString& TableBody,
+                                      int& RecordAffected) {
+    RecordAffected = 0;
+    try {
+        PrepareConnection(QString());
+        if (!TableBody.isEmpty())
+            XmlToDataSet(TableBody, *mDS);
+        ReturnStr.clear();
+        RecordAffected = BuildChangeSql(QString(), *mDS, 0, Tableoperation, TableName);
+        return ReturnStr.isEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TMidServerService::ReadDSN_ini() {
+    const QString path = QDir(AppPaths::ProgramFolder()).filePath(QStringLiteral("DSN.ini"));
+    QSettings ini(path, QSettings::IniFormat);
+    (void)ini.value(QStringLiteral("DSN/CHK"));
+    SetHistoryLogOn(ini.value(QStringLiteral("DSN/Debug")).toString());
+}
+
+void TMidServerService::Timer1Timer() {
+    int& ticks = ServiceMonitor::MonitorTicks();
+    ++ticks;
+    if (HistoryLogOn() == QStringLiteral("false") &&
+        (ticks > 60 || (ticks > 6 && ServiceMonitor::RequestCounter() > 1))) {
+        ServiceMonitor::Clear();
+        ticks = 0;
+    }
+}
+
+} // namespace nemosa

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/SqlDialect.h"
+
+namespace nemosa {
+
+/// PostgreSQL through QPSQL: Data Source = host (host:port or Port=), Initial Catalog = database.
+class PostgresDialect : public SqlDialect {
+public:
+    schema::Backend backend() const override { return schema::Backend::Postgres; }
+    QString driverName() const override { return QStringLiteral("QPSQL"); }
+    void configure(QSqlDatabase& db, const ConnectionSpec& spec) const override;
+};
+
+} // namespace nemosa

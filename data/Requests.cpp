@@ -1,0 +1,234 @@
+#include "data/Requests.h"
+
+#include "common/AppPaths.h"
+#include "common/Errors.h"
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "data/DataSetSlots.h"
+#include "data/JsonRows.h"
+#include "data/MidServerService.h"
+#include "data/RecordsetXml.h"
+#include "data/SqlText.h"
+#include "data/TQZTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace nemosa {
+
+namespace {
+
+QString g_lastExecError;
+
+struct BusyScope {
+    BusyScope() {
+        if (DataRequestHooks().Busy)
+            DataRequestHooks().Busy(true);
+    }
+    ~BusyScope() {
+        if (DataRequestHooks().Busy)
+            DataRequestHooks().Busy(false);
+    }
+};
+
+QVariantList EmptyResult() { return QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}; }
+
+} // namespace
+
+RequestHooks& DataRequestHooks() {
+    static RequestHooks hooks;
+    return hooks;
+}
+
+QString PatchFilePath() {
+    return QDir(AppPaths::InstallRoot()).filePath(QStringLiteral("BIN/NEMOSA_patch.ini"));
+}
+
+void WriteIniInt(const QString& file, const QString& section, const QString& key, int value) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSettings ini(file, QSettings::IniFormat);
+    ini.setValue(section + u'/' + key, value);
+    ini.sync();
+}
+
+void ServerFailover() {
+    SessionState& s = Session();
+    if (s.PortNo == 9) {
+        s.ServerNo = s.ServerNo + 1;
+        s.PortNo = 0;
+    }
+    if (s.ServerNo > 3)
+        s.ServerNo = 1;
+    WriteIniInt(PatchFilePath(), QStringLiteral("FILEINFO"), QStringLiteral("SERVER"), s.ServerNo);
+    WriteIniInt(PatchFilePath(), QStringLiteral("FILEINFO"), QStringLiteral("PORT"), s.PortNo);
+    if (DataRequestHooks().DMRead)
+        DataRequestHooks().DMRead();
+}
+
+int SendRequest(const QVariantList& request) {
+    if (DataRequestHooks().ProcServerRead)
+        DataRequestHooks().ProcServerRead();
+    BusyScope busy;
+    try {
+        SessionState& s = Session();
+        QVariant result = EmptyResult();
+        s.IDStoreText = s.StoredConnText;
+        TMidServerService service(QStringLiteral("0"));
+        const QString tag = QStringLiteral("La--");
+        int count = service.DoHandshake(s.IDStoreText, tag, s.VerProgramText, QStringLiteral("."), request, result);
+        if (count <= 0) {
+            ServerFailover();
+            if (s.IDStoreText.isEmpty())
+                s.IDStoreText = QStringLiteral("S0");
+            count = service.DoHandshake(s.IDStoreText, tag, s.VerProgramText, QStringLiteral("."), request, result);
+            if (count <= 0)
+                return 0;
+        }
+        ProcessResult(result.toList());
+        return 1;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void LoadRows(const QString& layout, const QString& rows, int slot) {
+    const std::shared_ptr<DataSet> ds = AdoSets().at(slot);
+    try {
+        if (!layout.isEmpty()) {
+            DataSet shape;
+            XmlToDataSet(layout, shape);
+            QList<FieldDef> fields;
+            for (const FieldDef& f : shape.Fields())
+                if (!f.name.isEmpty())
+                    fields.append(f);
+            if (!fields.isEmpty()) {
+                FieldDef chk;
+                chk.name = QStringLiteral("state_chk");
+                chk.type = FieldType::Integer;
+                fields.append(chk);
+                ds->SetFields(fields);
+                ds->Open();
+            }
+        }
+        LayoutSets().replace(slot, std::shared_ptr<DataSet>(ds->CloneLayout()));
+        if (!rows.isEmpty())
+            JsonToDataSet(rows, *ds);
+    } catch (const InputError& e) {
+        Messages().show(e.text());
+    }
+}
+
+void ProcessResult(const QVariantList& result) {
+    if (result.isEmpty())
+        return;
+    switch (result.value(0).toInt()) {
+    case Envelope::OpenResult: {
+        const int slot = result.value(4).toInt();
+        const QString e2 = result.value(2).toString();
+        if (e2 == QStringLiteral("ReturnStr")) {
+            GlobalTable().ReturnStr = result.value(1).toString();
+            return;
+        }
+        if (e2.isEmpty())
+            return;   // the query failed; the slot keeps its fresh, closed dataset
+        const std::shared_ptr<DataSet> ds = AdoSets().at(slot);
+        try {
+            XmlToDataSet(e2, *ds);
+        } catch (const InputError& e) {
+            Messages().show(e.text());
+            return;
+        }
+        if (ds->RecordCount() > 0)
+            return;
+        LoadRows(QString(), result.value(1).toString(), slot);
+        break;
+    }
+    case Envelope::ApplyResult: {
+        const QString err = result.value(1).toString();
+        if (!err.isEmpty())
+            Messages().show(err);
+        break;
+    }
+    case Envelope::StoredProcResult:
+        LoadRows(result.value(2).toString(), result.value(1).toString(), result.value(4).toInt());
+        break;
+    case Envelope::ExecResult:
+        g_lastExecError = result.value(2).toString();
+        break;
+    default:
+        break;
+    }
+}
+
+int RequestOpen(const QString& sql, int slot, bool slotWasFilled) {
+    try {
+        return SendRequest({Envelope::OpenCommand, sql, 0, 0, slot, slotWasFilled ? 1 : 0});
+    } catch (const std::exception&) {
+        ServerFailover();
+        return 0;
+    }
+}
+
+int RequestApply(int slot, const QString& table, const QVariant& key) {
+    try {
+        const QString layout = RecordsetToXml(*LayoutSets().at(slot));
+        const QString rows = DataSetToJson(*AdoSets().at(slot));
+        return SendRequest({Envelope::ApplyCommand, 2, table, layout, key, rows});
+    } catch (const std::exception&) {
+        ServerFailover();
+        return 0;
+    }
+}
+
+int RequestExec(const QString& sql) {
+    g_lastExecError.clear();
+    const QString zero = QStringLiteral("0");
+    if (SendRequest({Envelope::ExecCommand, sql, zero, zero, zero, zero}) <= 0) {
+        if (g_lastExecError.isEmpty())
+            g_lastExecError = QStringLiteral("요청을 처리하지 못했습니다.");
+        return 0;
+    }
+    return g_lastExecError.isEmpty() ? 1 : 0;
+}
+
+QString LastExecError() { return g_lastExecError; }
+
+int RequestStoredProc(const QString& procName, int slot, const QStringList& names, const QStringList& values,
+                      const QList<int>& sizes) {
+    AdoSets().replace(slot);
+    QVariantList sizeList;
+    for (int s : sizes)
+        sizeList.append(s);
+    const QVariantList slotInfo{slot, 0};
+    const int r = SendRequest({Envelope::StoredProcCommand, procName, QVariant(names), QVariant(values),
+                               QVariant(sizeList), QVariant(slotInfo)});
+    if (r <= 0) {
+        Messages().show(QStringLiteral("Select 서버장애입니다.(Stored ). 관리자에게 연락바랍니다."));
+    }
+    return r;
+}
+
+bool CodeExists(const QString& table, const QString& field, const QString& value) {
+    return GlobalTable().IsOpen_CodeCheck(
+        12, QStringLiteral("select * from ") + table + QStringLiteral(" where ") + field + QStringLiteral(" = ") +
+                SqlQuote(value));
+}
+
+bool CodeExistsSql(const QString& sql) { return GlobalTable().IsOpen_CodeCheck(12, sql); }
+
+QString StripQuotes(const QString& text) {
+    QString out = text;
+    out.remove(u'"').remove(u'\'');
+    return out;
+}
+
+QStringList SplitByText(const QString& text, const QString& separator) {
+    if (separator.isEmpty())
+        return {text};
+    QStringList parts = (text + separator).split(separator);
+    parts.removeLast();
+    return parts;
+}
+
+} // namespace nemosa

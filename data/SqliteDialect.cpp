@@ -1,0 +1,53 @@
+#include "data/SqliteDialect.h"
+
+#include "common/AppPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlField>
+
+namespace nemosa {
+
+QString SqliteDialect::FilePath(const ConnectionSpec& spec) {
+    if (spec.dataSource.isEmpty())
+        return QDir(AppPaths::DataRoot()).filePath(QStringLiteral("nemosa3.db"));
+    if (QFileInfo(spec.dataSource).isRelative())
+        return QDir(AppPaths::DataRoot()).filePath(spec.dataSource);
+    return spec.dataSource;
+}
+
+void SqliteDialect::configure(QSqlDatabase& db, const ConnectionSpec& spec) const {
+    const QString path = FilePath(spec);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+}
+
+QStringList SqliteDialect::sessionSetup() const {
+    return {QStringLiteral("PRAGMA foreign_keys = ON")};
+}
+
+FieldDef SqliteDialect::FieldFromColumn(const QSqlField& column, const QVariantList& samples) const {
+    FieldDef f = SqlDialect::FieldFromColumn(column, samples);
+    if (f.type != FieldType::Text || samples.isEmpty())
+        return f;
+    bool anyValue = false, allInt = true, allNumeric = true;
+    for (const QVariant& v : samples) {
+        if (!v.isValid() || v.isNull())
+            continue;
+        anyValue = true;
+        const int t = v.metaType().id();
+        if (t != QMetaType::LongLong && t != QMetaType::Int)
+            allInt = false;
+        if (t != QMetaType::LongLong && t != QMetaType::Int && t != QMetaType::Double)
+            allNumeric = false;
+    }
+    if (anyValue && allInt)
+        f.type = FieldType::Integer;
+    else if (anyValue && allNumeric)
+        f.type = FieldType::Number;
+    return f;
+}
+
+} // namespace nemosa

@@ -1,0 +1,280 @@
+#include "data/TQZTable.h"
+
+#include "common/Errors.h"
+#include "common/Logs.h"
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "common/TimeText.h"
+#include "data/ConnectionPool.h"
+#include "data/DataSetSlots.h"
+#include "data/MidServerService.h"
+#include "data/QueryReader.h"
+#include "data/Requests.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace nemosa {
+
+namespace {
+
+const QString NumberDisplay = QStringLiteral("#,##0.##");
+
+// n right-aligned in width positions, leading blanks written as zeros ("%*d").
+QString ZeroPadded(int n, int width) {
+    QString s = QString::asprintf("%*d", width, n);
+    for (qsizetype i = 0; i < s.size() && s[i] == u' '; ++i)
+        s[i] = u'0';
+    return s;
+}
+
+// The same with the general float format ("%*g").
+QString ZeroPaddedFloat(int width, double x) {
+    QString s = QString::asprintf("%*g", width, x);
+    for (qsizetype i = 0; i < s.size() && s[i] == u' '; ++i)
+        s[i] = u'0';
+    return s;
+}
+
+} // namespace
+
+TQZTable& GlobalTable() {
+    static TQZTable table;
+    return table;
+}
+
+void TQZTable::Create(const QString& WorkName, int AdoNum_) {
+    SheetName = WorkName;
+    PAdoNum = AdoNum_;
+}
+
+void TQZTable::ADODataSetBeforePost(DataSet& ds) {
+    const int chk = ds.FindField(QStringLiteral("state_chk"));
+    if (chk < 0 || !ds.Modified())
+        return;
+    if (ds.State() == DataSetState::Insert) {
+        ds.SetValueAt(chk, 1);
+    } else if (ds.State() == DataSetState::Edit) {
+        // A row that was never saved stays an insert.
+        const qlonglong current = ds.Field(chk).AsInteger();
+        ds.SetValueAt(chk, current == 1 ? 1 : 2);
+    }
+}
+
+bool TQZTable::IsOpen_Data(int pGpr, const QString& pSQL, const QString& pCDS, int pOpenTable, int IsComma) {
+    Q_UNUSED(pCDS);
+    Q_UNUSED(pOpenTable);
+    Q_UNUSED(IsComma);
+    const bool wasFilled = AdoSets().filled(pGpr);
+    const std::shared_ptr<DataSet> ds = AdoSets().replace(pGpr);
+    ds->SetBeforePost(&TQZTable::ADODataSetBeforePost);
+    RequestOpen(pSQL, pGpr, wasFilled);
+    ds->ApplyNumberFormat(NumberDisplay);
+    return true;
+}
+
+bool TQZTable::IsOpen_Data_dir(int pGpr, const QString& pSQL, const QString& pCDS, int pOpenTable, int IsComma) {
+    Q_UNUSED(pCDS);
+    Q_UNUSED(pOpenTable);
+    Q_UNUSED(IsComma);
+    const std::shared_ptr<DataSet> ds = AdoSets().replace(pGpr);
+    try {
+        const ConnectionPool::Handle h =
+            ConnectionPool::Acquire(TMidServerService::ResolveConnectionText(Session().ConnectionText));
+        QSqlQuery q(h.db);
+        Execute_Query(q, pSQL);
+        if (q.isActive() && q.isSelect())
+            ReadQueryRows(q, *h.dialect, *ds);
+    } catch (const std::exception& e) {
+        ReturnStr = QString::fromStdString(e.what());
+        WriteErrorLog(ReturnStr + u'=' + pSQL);
+    }
+    ds->ApplyNumberFormat(NumberDisplay);
+    return true;
+}
+
+int TQZTable::Execute_Query(QSqlQuery& adoQuery, const QString& Query) {
+    if (Query.isEmpty())
+        return 0;
+    adoQuery.finish();
+    if (!adoQuery.exec(Query)) {
+        const QSqlError e = adoQuery.lastError();
+        ReturnStr = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        WriteErrorLog(ReturnStr + u'=' + Query);
+        TraceHistory(QStringLiteral("Error:") + ReturnStr + u'=' + Query);
+        return 0;
+    }
+    return adoQuery.numRowsAffected();
+}
+
+void TQZTable::readInto(const QString& rsql, DataSource* ds, int slot) {
+    IsOpen_Data(slot, rsql, QStringLiteral("ADO"), 1, 1);
+    if (ds)
+        ds->BindSlot(slot);
+    AdoSets().at(slot)->First();
+}
+
+void TQZTable::TableRead(const QString& rsql, const QString& tablenm, DataSource* ds, int PAdoNum_) {
+    Q_UNUSED(tablenm);
+    PAdoNum = PAdoNum_;
+    readInto(rsql, ds, PAdoNum_);
+}
+
+void TQZTable::TableRead2(const QString& rsql, const QString& tablenm, DataSource* ds, int PAdoNum_) {
+    Q_UNUSED(tablenm);
+    PAdoNum2 = PAdoNum_;
+    readInto(rsql, ds, PAdoNum_);
+}
+
+void TQZTable::TableRead3(const QString& rsql, const QString& tablenm, DataSource* ds, int PAdoNum_) {
+    Q_UNUSED(tablenm);
+    PAdoNum3 = PAdoNum_;
+    readInto(rsql, ds, PAdoNum_);
+}
+
+void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
+    const std::shared_ptr<DataSet> ds = AdoSets().at(adnum_);
+    const QString saveError = QStringLiteral(" 에러");
+    if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert)
+        ds->Post();
+    bool sent = true;
+    const QString oldSort = ds->Sort();
+    try {
+        ds->SetIndexFieldNames(QStringLiteral("state_chk"));
+        ds->SetFiltered(false);
+        ds->SetFilter(QStringLiteral("state_chk = '1' OR state_chk = '2'"));
+        ds->SetFiltered(true);
+        if (ds->RecordCount() > 0)
+            sent = RequestApply(adnum_, tbl, keyv) > 0;
+        ds->SetFiltered(false);
+        ds->SetFilter(QString());
+        ds->SetFiltered(true);
+        ds->SetSort(oldSort);
+    } catch (const std::exception&) {
+        throw InputError(saveError);
+    }
+    // A change request that could not be carried out must not look like a save.
+    if (!sent)
+        throw InputError(saveError);
+}
+
+void TQZTable::FuncSave(int adnum_, const QString& ReadSql, const QString& code, const QString& tbl, int keyv) {
+    Q_UNUSED(ReadSql);
+    Q_UNUSED(code);
+    save(adnum_, tbl, keyv);
+}
+
+void TQZTable::FuncSave2(int adnum_, const QString& ReadSql, const QString& code, const QString& tbl, int keyv) {
+    FuncSave(adnum_, ReadSql, code, tbl, keyv);
+}
+
+void TQZTable::FuncSaveNew(int adnum_, const QString& ReadSql, const QString& code, const QString& tbl, int keyv) {
+    Q_UNUSED(code);
+    const std::shared_ptr<DataSet> ds = AdoSets().at(adnum_);
+    // Post pending input first, so that the decision below is what is sent.
+    if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert)
+        ds->Post();
+    const bool exists = IsOpen_CodeCheck(74, ReadSql);
+    try {
+        ds->Edit();
+        ds->SetValue(QStringLiteral("state_chk"), exists ? 2 : 1);
+        ds->Post();
+    } catch (const std::exception&) {
+        throw InputError(QStringLiteral(" 에러"));
+    }
+    save(adnum_, tbl, keyv);
+}
+
+void TQZTable::FuncDelete(DataSet& Ado1, const QString& ReadSql) {
+    if (Ado1.IsEmpty())
+        return;
+    try {
+        MessageRequest r;
+        r.text = QStringLiteral("삭제 할까요.? ");
+        r.kind = MsgKind::Warning;
+        r.buttons = {MsgButton::Yes, MsgButton::No};
+        if (Messages().ask(r) != MsgButton::Yes)
+            return;
+        if (RequestExec(ReadSql) <= 0) {
+            Messages().show(QStringLiteral("삭제  Error"));
+            return;
+        }
+        Ado1.Delete();
+    } catch (const std::exception&) {
+        Messages().show(QStringLiteral("삭제  Error"));
+    }
+}
+
+void TQZTable::FuncDeleteExe(const QString& ReadSql) {
+    try {
+        if (RequestExec(ReadSql) <= 0)
+            Messages().show(QStringLiteral(" Error"));
+    } catch (const std::exception&) {
+        Messages().show(QStringLiteral(" Error"));
+    }
+}
+
+bool TQZTable::IsOpen_CodeCheck(int pGpr, const QString& pSQL) {
+    IsOpen_Data(pGpr, pSQL, QStringLiteral("ADO"), 1, 1);
+    return AdoSets().at(pGpr)->RecordCount() > 0;
+}
+
+QString TQZTable::GetSerial_ADORem(const QString& TableName, const QString& SeqField, const QString& ConditionString,
+                                   const QString& SeqStartValue, int SeqSize, bool IsLastValue, bool IsDetailSeq,
+                                   const QString& Current) {
+    Q_UNUSED(IsDetailSeq);
+    if (!IsLastValue)
+        return Current;
+    QString sql = QStringLiteral("select MAX( ") + SeqField + QStringLiteral(" ) as MCode  from ") + TableName.toUpper();
+    if (!ConditionString.isEmpty()) {
+        if (ConditionString.toUpper().contains(QStringLiteral("WHERE")))
+            sql += u' ' + ConditionString;
+        else
+            sql += QStringLiteral(" where ") + ConditionString;
+    }
+    sql = sql.trimmed();
+    ReturnStr.clear();
+    const bool wasFilled = AdoSets().filled(31);
+    AdoSets().replace(31);
+    RequestOpen(sql, 31, wasFilled);
+    const QString s = ReturnStr.mid(SeqStartValue.size());
+    if (s.isEmpty())
+        return SeqStartValue + ZeroPadded(1, SeqSize);
+    bool ok = false;
+    const int n = s.trimmed().toInt(&ok);
+    if (!ok)
+        return SeqStartValue + ZeroPadded(1, SeqSize);
+    return SeqStartValue + ZeroPadded(n + 1, SeqSize);
+}
+
+bool TQZTable::TablePost(int pGpr, const QString& TableName, const QString& pCDS) {
+    Q_UNUSED(TableName);
+    try {
+        DataSet* ds = nullptr;
+        if (pCDS == QStringLiteral("ADO"))
+            ds = AdoSets().at(pGpr).get();
+        else if (pCDS == QStringLiteral("CDS"))
+            ds = CdsSets().at(pGpr).get();   // cached changes have no filler; posting is all there is
+        if (ds && (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert))
+            ds->Post();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString NextSerialInSet(const DataSet& ds, const QString& keyField, const QString& keyValue, int width,
+                        const QString& serialField) {
+    const int key = ds.FieldIndex(keyField);
+    const int serial = ds.FieldIndex(serialField);
+    QString last = QStringLiteral("0");
+    for (int r = 0; r < ds.RecordCount(); ++r) {
+        const QString s = ds.TextAt(r, serial);
+        if (ds.TextAt(r, key) == keyValue && s.size() > 1)
+            last = s;
+    }
+    const int next = TextToInt(last) + 1;
+    return width > 0 ? ZeroPaddedFloat(width, next) : QString::number(next);
+}
+
+} // namespace nemosa

@@ -1,0 +1,37 @@
+#include "employees/WageStructure.h"
+
+#include "common/Errors.h"
+#include "employees/EmpPost.h"
+#include "employees/WageRows.h"
+
+namespace nemosa {
+
+WageStructureResult GenerateWageStructure(const QVariantMap& emp, const QVariantMap& comp,
+                                          const std::optional<QVariantMap>& payitem,
+                                          const QVariantMap& emppay) {
+    WageStructureResult result;
+    result.row = emppay;
+    if (wage::ColumnText(comp, QStringLiteral("Is40")) != QStringLiteral("40시간"))
+        return result;
+
+    const wage::WageRowsIn in{emp, comp, payitem, emppay};
+    const QString workType = wage::ColumnText(emp, QStringLiteral("knro_type"));
+    try {
+        if (workType == QStringLiteral("상근제"))
+            result.row = wage::EmpPost_DayWork(in);
+        else if (workType == QStringLiteral("2교대제"))
+            result.row = wage::EmpPost_TwoShift(in);
+        else if (workType == QStringLiteral("3교대제"))
+            result.row = wage::EmpPost_ThreeShift(in);
+        else
+            return result;
+        result.generated = true;
+    } catch (const InputError& e) {
+        result.ok = false;
+        result.error = e.text();
+        result.row = emppay;
+    }
+    return result;
+}
+
+} // namespace nemosa
