@@ -1,3 +1,4 @@
+#include "app/AdminDialog.h"
 #include "app/RegisterUpDialog.h"
 #include "app/WorkWindowRegistry.h"
 
@@ -7,6 +8,7 @@ namespace nemosa {
 
 void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("회원정보수정"), [](QWidget* parent) { return new TfmRegisterUp(parent); });
+    registry.add(QStringLiteral("관리자모드"), [](QWidget* parent) { return new TfmAdmin(parent); });
 }
 
 } // namespace nemosa

@@ -1,5 +1,6 @@
 #include "app/DMLocal.h"
 #include "app/ServerForm.h"
+#include "app/StartUp.h"
 #include "app/WorkWindowRegistry.h"
 #include "common/DesktopServices.h"
 #include "common/Errors.h"
@@ -8,17 +9,23 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
 
-// The program's own options (smoke runs and screenshots) are taken out of the arguments so that the
+// The program's own options (smoke runs and screenshots: --quit-after MS, --grab FILE saves the screen
+// shortly before the program quits) are taken out of the arguments so that the
 // first two remaining ones are the command-line login.
-QStringList LoginArguments(const QStringList& all, int& quitAfter) {
+QStringList LoginArguments(const QStringList& all, int& quitAfter, QString& grabFile) {
     QStringList out;
     for (qsizetype i = 1; i < all.size(); ++i) {
         if (all[i] == QStringLiteral("--quit-after") && i + 1 < all.size()) {
             quitAfter = all[++i].toInt();
+            continue;
+        }
+        if (all[i] == QStringLiteral("--grab") && i + 1 < all.size()) {
+            grabFile = all[++i];
             continue;
         }
         out.append(all[i]);
@@ -42,15 +49,30 @@ int main(int argc, char** argv) {
     nemosa::SetLauncher(&launcher);
 
     int quitAfter = 0;
-    const QStringList args = LoginArguments(QApplication::arguments(), quitAfter);
-    if (quitAfter > 0)
-        QTimer::singleShot(quitAfter, &app, &QApplication::quit);
+    QString grabFile;
+    const QStringList args = LoginArguments(QApplication::arguments(), quitAfter, grabFile);
+    if (quitAfter > 0) {
+        if (!grabFile.isEmpty())
+            QTimer::singleShot(qMax(0, quitAfter - 300), &app, [grabFile] {
+                if (QScreen* screen = QGuiApplication::primaryScreen())
+                    screen->grabWindow(0).save(grabFile);
+            });
+        QTimer::singleShot(quitAfter, &app, [] {
+            QApplication::closeAllWindows();
+            QApplication::quit();
+        });
+    }
 
     nemosa::TDMLocal dm;
     try {
         dm.DataModuleCreate();
     } catch (const nemosa::InputError& e) {
         nemosa::Messages().show(e.text());
+        return 1;
+    }
+    const QString dbError = nemosa::OpenDataRoad(dm);
+    if (!dbError.isEmpty()) {
+        nemosa::Messages().show(dbError);
         return 1;
     }
     nemosa::RegisterWorkWindows(nemosa::WorkWindows());

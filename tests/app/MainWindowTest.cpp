@@ -4,6 +4,8 @@
 #include "app/WorkWindowRegistry.h"
 #include "common/AppPaths.h"
 #include "common/Session.h"
+#include "data/ConnectionPool.h"
+#include "data/DataSetSlots.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -49,7 +51,12 @@ protected:
         form = std::make_unique<TServerForm>(dm);
         form->setLoginOnShow(false);
     }
-    void TearDown() override { WorkWindows() = WorkWindowRegistry(); }
+    void TearDown() override {
+        WorkWindows() = WorkWindowRegistry();
+        form.reset();
+        AdoSets().clear();
+        ConnectionPool::CloseAll();
+    }
 
     QStringList menuCaptions() const {
         QStringList out;
