@@ -1,6 +1,6 @@
 #include "app/RegisterDialog.h"
 
-#include "app/FormKeys.h"
+#include "common/FormKeys.h"
 #include "app/LoginDialog.h"
 #include "app/PasswordHash.h"
 #include "app/RegistryValues.h"

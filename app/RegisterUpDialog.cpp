@@ -1,6 +1,6 @@
 #include "app/RegisterUpDialog.h"
 
-#include "app/FormKeys.h"
+#include "common/FormKeys.h"
 #include "app/PasswordHash.h"
 #include "app/RegistryValues.h"
 #include "app/ShellData.h"

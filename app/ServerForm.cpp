@@ -1,5 +1,7 @@
 #include "app/ServerForm.h"
 
+#include "documents/ReportRequest.h"
+
 #include "app/DMLocal.h"
 #include "app/LoginDialog.h"
 #include "app/MenuTree.h"
@@ -219,11 +221,8 @@ QString TServerForm::HelpFilePath() {
 }
 
 void TServerForm::Call_CRW_Exe(const QString& parma) {
-    const QStringList items = parma.split(QLatin1Char('^'));
-    if (items.size() < 2 || items[1].size() <= 2)
-        return;
     // A failed start shows nothing.
-    ProgramLauncher().startProgram(ReportProgramPath(), {parma}, AppPaths::ProgramFolder());
+    CallReportProgram(parma);
 }
 
 void TServerForm::btnRemoteClick() {

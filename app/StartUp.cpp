@@ -8,6 +8,9 @@
 #include "data/MidServerService.h"
 #include "data/Requests.h"
 #include "data/ui/BusyCursor.h"
+#include "documents/DocumentSteps.h"
+#include "documents/SeedCellMaps.h"
+#include "common/TfmMes.h"
 
 namespace nemosa {
 
@@ -22,13 +25,16 @@ QString OpenDataRoad(TDMLocal& dm) {
         }
     };
     InstallBusyCursor();
+    SetBusyMessageHooks([](const QString& text) { ShowBusyMessage(text); }, [] { HideBusyMessage(); });
     const quint16 key = dm.ScramblerKey();
     TMidServerService::SetConnectionTextDecoder([key](const QString& hex) { return DecodeSetting(hex, key); });
 
     try {
         const QString connection = TMidServerService::ResolveConnectionText(Session().StoredConnText);
-        ConnectionPool::Acquire(connection);
+        ConnectionPool::Handle handle = ConnectionPool::Acquire(connection);
         Session().ConnectionText = connection;
+        // The template cell maps a fresh database needs; rows already there are kept.
+        SeedCellMaps(handle.db);
     } catch (const InputError& e) {
         return QStringLiteral("데이터베이스를 열 수 없습니다.\n") + e.text();
     }

@@ -1,4 +1,4 @@
-#include "app/FormKeys.h"
+#include "common/FormKeys.h"
 
 #include <QKeyEvent>
 #include <QVariant>
