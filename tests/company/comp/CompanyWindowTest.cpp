@@ -133,3 +133,18 @@ TEST_F(CompanyWindowTest, MemoIsStoredAsTypedThroughOneStatement) {
     }
     EXPECT_EQ(db.rows(QStringLiteral("select desc1 from hx_comp where comp_cd = '1002'")), QStringList{QString()});
 }
+
+TEST_F(CompanyWindowTest, EnterMovesToTheNextBoxAndEscapeCloses) {
+    TfmIns_Comp w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* name = w.box(QStringLiteral("comp_nm"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.box(QStringLiteral("dae")));
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(w.box(QStringLiteral("dae")), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+}
