@@ -40,7 +40,7 @@ QColor TfmIns_Calendar::DayOffColour() {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : QDialog(parent) {
+TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmIns_Calendar"));
     setWindowTitle(QStringLiteral("Calendar"));
     auto* layout = new QVBoxLayout(this);
@@ -126,14 +126,6 @@ TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : QDialog(parent) {
 
     m_model.BindSlot(kSlot);
     m_binder.BindSlot(kSlot);
-}
-
-void TfmIns_Calendar::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
 }
 
 void TfmIns_Calendar::FormShow() {

@@ -4,7 +4,7 @@
 #include "data/ui/FieldBinder.h"
 
 #include <QColor>
-#include <QDialog>
+#include "company/comp/WorkWindow.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +14,7 @@ namespace nemosa {
 
 /// The company calendar ("Calendar", menu "달력관리"): generates a month's days, lets the user
 /// change the kind of single days, saves or deletes a month.
-class TfmIns_Calendar : public QDialog {
+class TfmIns_Calendar : public TWorkDialog {
     Q_OBJECT
 public:
     static constexpr int kSlot = 89;
@@ -32,7 +32,7 @@ public:
     const QString& amon() const { return m_amon; }
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnSearchClick();
     void GenerateMonth();
     void DayKindChosen();
@@ -42,7 +42,6 @@ public slots:
     void btnCloseClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:
@@ -57,7 +56,6 @@ private:
     QLineEdit* m_date = nullptr;
     QTableView* m_grid = nullptr;
     QString m_amon;
-    bool m_shown = false;
 };
 
 /// Shows the calendar modally at the session's child position.

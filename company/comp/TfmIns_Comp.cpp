@@ -14,7 +14,7 @@
 
 namespace nemosa {
 
-TfmIns_Comp::TfmIns_Comp(QWidget* parent) : QDialog(parent) {
+TfmIns_Comp::TfmIns_Comp(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmIns_Comp"));
     setWindowTitle(QStringLiteral("회사등록"));
     auto* layout = new QVBoxLayout(this);
@@ -64,14 +64,6 @@ QLineEdit* TfmIns_Comp::addBox(const QString& field) {
 
 QLineEdit* TfmIns_Comp::box(const QString& field) const {
     return findChild<QLineEdit*>(QStringLiteral("DBEdit_") + field);
-}
-
-void TfmIns_Comp::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
 }
 
 void TfmIns_Comp::FormShow() {

@@ -2,7 +2,7 @@
 
 #include "data/ui/FieldBinder.h"
 
-#include <QDialog>
+#include "company/comp/WorkWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +11,7 @@ namespace nemosa {
 
 /// The company register ("회사등록"): name, representative, business type, pay day, telephone,
 /// payment month and address of the session's company, bound to the company slot.
-class TfmIns_Comp : public QDialog {
+class TfmIns_Comp : public TWorkDialog {
     Q_OBJECT
 public:
     explicit TfmIns_Comp(QWidget* parent = nullptr);
@@ -19,20 +19,16 @@ public:
     QLineEdit* box(const QString& field) const;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnAddClick() {}      // companies are created by the sign-up only
     void btnPostClick();
     void btnDeleteClick() {}   // nor deleted here
     void btnCloseClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLineEdit* addBox(const QString& field);
 
     FieldBinder m_binder;
-    bool m_shown = false;
 };
 
 /// Shows the company register modally at the session's child position.

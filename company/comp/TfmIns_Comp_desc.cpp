@@ -18,7 +18,7 @@
 
 namespace nemosa {
 
-TfmIns_Comp_desc::TfmIns_Comp_desc(QWidget* parent) : QDialog(parent) {
+TfmIns_Comp_desc::TfmIns_Comp_desc(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmIns_Comp_desc"));
     setWindowTitle(QStringLiteral("메모장"));
     auto* layout = new QVBoxLayout(this);
@@ -48,14 +48,6 @@ TfmIns_Comp_desc::TfmIns_Comp_desc(QWidget* parent) : QDialog(parent) {
     m_memo->setMinimumSize(480, 300);
     grid->addWidget(m_memo, 1, 1, 1, 2);
     grid->setColumnStretch(2, 1);
-}
-
-void TfmIns_Comp_desc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
 }
 
 void TfmIns_Comp_desc::readRow() {

@@ -2,7 +2,7 @@
 
 #include "data/ui/FieldBinder.h"
 
-#include <QDialog>
+#include "company/comp/WorkWindow.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,7 +10,7 @@ class QPlainTextEdit;
 namespace nemosa {
 
 /// The company memo ("메모장"): a free text kept in the company row's desc1.
-class TfmIns_Comp_desc : public QDialog {
+class TfmIns_Comp_desc : public TWorkDialog {
     Q_OBJECT
 public:
     explicit TfmIns_Comp_desc(QWidget* parent = nullptr);
@@ -21,21 +21,17 @@ public:
     static QString StoredMemoText(const QString& typed);
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnAddClick() {}
     void btnPostClick();
     void btnDeleteClick() {}
     void btnCloseClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void readRow();
 
     FieldBinder m_binder;
     QPlainTextEdit* m_memo = nullptr;
-    bool m_shown = false;
 };
 
 /// Shows the memo window modally at the session's child position.

@@ -75,6 +75,14 @@ void CommitTypedText(QWidget* window) {
     }
 }
 
+void TWorkDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
 ToolButtons AddToolButtons(QBoxLayout* layout) {
     ToolButtons b;
     auto* row = new QHBoxLayout;

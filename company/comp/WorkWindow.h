@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,22 @@ class QPushButton;
 class QWidget;
 
 namespace nemosa {
+
+/// A work window: FormShow runs once, when the window is first shown.
+class TWorkDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+public slots:
+    virtual void FormShow() {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_shown = false;
+};
 
 /// The tag of controls on which Enter moves the focus on.
 inline constexpr int kMoveOnTag = 100;

@@ -13,7 +13,7 @@
 
 namespace nemosa {
 
-THyuDialog::THyuDialog(QWidget* parent) : QDialog(parent) {
+THyuDialog::THyuDialog(QWidget* parent) : TWorkDialog(parent) {
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("GRD"));
     m_grid->setModel(&m_model);
@@ -43,14 +43,6 @@ THyuDialog::THyuDialog(QWidget* parent) : QDialog(parent) {
 
 DataSet& THyuDialog::rows() const {
     return AdoSets()[kSlot];
-}
-
-void THyuDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
 }
 
 void THyuDialog::markPosts() {
@@ -90,6 +82,16 @@ QString THyuDialog::keyCondition(bool withDiv2) const {
     if (withDiv2)
         c += QStringLiteral(" and div2 = ") + SqlQuote(pdiv2);
     return c;
+}
+
+void THyuDialog::appendPeriod(const QString& div2, const QString& sno) {
+    DataSet& ds = rows();
+    ds.Append();
+    ds.SetValue(QStringLiteral("comp_cd"), Session().CurrentCompCode);
+    ds.SetValue(QStringLiteral("emp_cd"), empcode);
+    ds.SetValue(QStringLiteral("div1"), pdiv1);
+    ds.SetValue(QStringLiteral("div2"), div2);
+    ds.SetValue(QStringLiteral("sno"), sno);
 }
 
 QLineEdit* THyuDialog::boundBox(const QString& field, bool readOnly) {

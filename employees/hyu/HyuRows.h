@@ -3,7 +3,7 @@
 #include "data/ui/DataSetModel.h"
 #include "data/ui/FieldBinder.h"
 
-#include <QDialog>
+#include "company/comp/WorkWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace nemosa {
 
 /// What the break and the special-work dialogs share: the period rows of one employee in slot 56,
 /// the start and end boxes, the total and the caller's hand-over (empcode, pdiv1, pdiv2).
-class THyuDialog : public QDialog {
+class THyuDialog : public TWorkDialog {
     Q_OBJECT
 public:
     static constexpr int kSlot = 56;
@@ -38,11 +38,10 @@ public:
     DataSet& rows() const;
 
 public slots:
-    virtual void FormShow() = 0;
+    void FormShow() override = 0;
 
 protected:
     explicit THyuDialog(QWidget* parent);
-    void showEvent(QShowEvent* event) override;
 
     /// After every open of the slot: each post of a row sets IsPost1.
     void markPosts();
@@ -53,6 +52,8 @@ protected:
     QString takeTime(QLineEdit* box, const QString& field);
     /// The row filter of the employee's periods: comp_cd, emp_cd and div1 (and div2 when given).
     QString keyCondition(bool withDiv2) const;
+    /// Appends a period of the employee for the day (or shift) div2 with its serial; not posted.
+    void appendPeriod(const QString& div2, const QString& sno);
     /// A read-only box bound to a field of the current row.
     QLineEdit* boundBox(const QString& field, bool readOnly);
 
@@ -64,9 +65,6 @@ protected:
     QLineEdit* m_total = nullptr;
     bool m_isPost1 = false;
     QString m_sumTime = QStringLiteral("00:00");
-
-private:
-    bool m_shown = false;
 };
 
 } // namespace nemosa

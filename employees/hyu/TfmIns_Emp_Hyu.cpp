@@ -96,14 +96,7 @@ void TfmIns_Emp_Hyu::btnAddClick() {
     if (empcode.isEmpty())
         return;
     RunShowingErrors([this] {
-        const QString serial = nextSerial();
-        DataSet& ds = rows();
-        ds.Append();
-        ds.SetValue(QStringLiteral("comp_cd"), Session().CurrentCompCode);
-        ds.SetValue(QStringLiteral("emp_cd"), empcode);
-        ds.SetValue(QStringLiteral("div1"), pdiv1);
-        ds.SetValue(QStringLiteral("div2"), pdiv2);
-        ds.SetValue(QStringLiteral("sno"), serial);
+        appendPeriod(pdiv2, nextSerial());
     });
     m_begin->setFocus();
 }

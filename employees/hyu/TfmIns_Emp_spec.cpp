@@ -101,12 +101,7 @@ void TfmIns_Emp_spec::btnAddClick() {
         for (int i = 0; i < Weekdays().size(); ++i) {
             if (listed.contains(Weekdays().at(i)))
                 continue;
-            ds.Append();
-            ds.SetValue(QStringLiteral("comp_cd"), Session().CurrentCompCode);
-            ds.SetValue(QStringLiteral("emp_cd"), empcode);
-            ds.SetValue(QStringLiteral("div1"), pdiv1);
-            ds.SetValue(QStringLiteral("div2"), Weekdays().at(i));
-            ds.SetValue(QStringLiteral("sno"), QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+            appendPeriod(Weekdays().at(i), QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
             ds.SetValue(QStringLiteral("hyu_begin"), kZero);
             ds.SetValue(QStringLiteral("hyu_end"), kZero);
             ds.SetValue(QStringLiteral("hyu_sil"), kZero);
