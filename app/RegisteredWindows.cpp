@@ -1,6 +1,9 @@
 #include "app/AdminDialog.h"
 #include "app/RegisterUpDialog.h"
 #include "app/WorkWindowRegistry.h"
+#include "company/calendar/TfmIns_Calendar.h"
+#include "company/comp/TfmIns_Comp.h"
+#include "company/comp/TfmIns_Comp_desc.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -9,6 +12,10 @@ namespace nemosa {
 void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("회원정보수정"), [](QWidget* parent) { return new TfmRegisterUp(parent); });
     registry.add(QStringLiteral("관리자모드"), [](QWidget* parent) { return new TfmAdmin(parent); });
+    // Company set-up; the tool button "회사등록" opens the same entry.
+    registry.add(QStringLiteral("회사등록"), [](QWidget* parent) { return new TfmIns_Comp(parent); });
+    registry.add(QStringLiteral("메모장"), [](QWidget* parent) { return new TfmIns_Comp_desc(parent); });
+    registry.add(QStringLiteral("달력관리"), [](QWidget* parent) { return new TfmIns_Calendar(parent); });
 }
 
 } // namespace nemosa

@@ -1,6 +1,8 @@
 #include "common/FormKeys.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,8 +14,13 @@ FormKeys* FormKeys::Instance() {
 }
 
 void FormKeys::MoveOnEnter(QWidget* control) {
+    if (!control)
+        return;
     control->setProperty("tag", kMoveOnTag);
     control->installEventFilter(Instance());
+    // An editable drop-down receives its keys in its line edit.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        MoveOnEnter(combo->lineEdit());
 }
 
 bool FormKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,234 @@
+#include "company/calendar/TfmIns_Calendar.h"
+
+#include "common/DateText.h"
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "company/calendar/CalendarMonth.h"
+#include "company/comp/CompanyRow.h"
+#include "company/comp/WorkWindow.h"
+#include "data/DataSetSlots.h"
+#include "data/SqlText.h"
+#include "data/TQZTable.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nemosa {
+
+namespace {
+
+QLineEdit* boundBox(FieldBinder& binder, const QString& field) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("DBEdit_") + field);
+    TagMoveOnEnter(edit);
+    binder.bindLineEdit(edit, field);
+    return edit;
+}
+
+} // namespace
+
+QColor TfmIns_Calendar::DayOffColour() {
+    const int bgr = 14674152;
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : TWorkDialog(parent) {
+    setObjectName(QStringLiteral("fmIns_Calendar"));
+    setWindowTitle(QStringLiteral("Calendar"));
+    auto* layout = new QVBoxLayout(this);
+    const ToolButtons tools = AddToolButtons(layout);
+    connect(tools.add, &QPushButton::clicked, this, &TfmIns_Calendar::btnAddClick);
+    connect(tools.post, &QPushButton::clicked, this, &TfmIns_Calendar::btnPostClick);
+    connect(tools.del, &QPushButton::clicked, this, &TfmIns_Calendar::btnDeleteClick);
+    connect(tools.close, &QPushButton::clicked, this, &TfmIns_Calendar::btnCloseClick);
+
+    // Year and month: the years around today are offered, any other year can be typed.
+    auto* monthRow = new QHBoxLayout;
+    m_year = new QComboBox;
+    m_year->setObjectName(QStringLiteral("cbYear"));
+    m_year->setEditable(true);
+    const int thisYear = QDate::currentDate().year();
+    for (int y = thisYear - 5; y <= thisYear + 5; ++y)
+        m_year->addItem(QString::number(y));
+    m_month = new QComboBox;
+    m_month->setObjectName(QStringLiteral("cbMonth"));
+    for (int m = 1; m <= 12; ++m)
+        m_month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    TagMoveOnEnter(m_year);
+    TagMoveOnEnter(m_month);
+    auto* search = new QPushButton(QStringLiteral("검색"));
+    search->setObjectName(QStringLiteral("btnSearch"));
+    search->setAutoDefault(false);
+    auto* generate = new QPushButton(QStringLiteral("달력생성"));
+    generate->setObjectName(QStringLiteral("btnCalendar"));
+    generate->setAutoDefault(false);
+    connect(search, &QPushButton::clicked, this, &TfmIns_Calendar::btnSearchClick);
+    connect(generate, &QPushButton::clicked, this, &TfmIns_Calendar::GenerateMonth);
+    monthRow->addWidget(new QLabel(QStringLiteral("년도")));
+    monthRow->addWidget(m_year);
+    monthRow->addWidget(new QLabel(QStringLiteral("월")));
+    monthRow->addWidget(m_month);
+    monthRow->addWidget(search);
+    monthRow->addWidget(generate);
+    monthRow->addStretch(1);
+    layout->addLayout(monthRow);
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    m_grid = new QTableView;
+    m_grid->setObjectName(QStringLiteral("GRD"));
+    m_model.setColumns({QStringLiteral("cal_cd"), QStringLiteral("cal_week"), QStringLiteral("cal_div"),
+                        QStringLiteral("cal_mon")});
+    m_model.setHeader(QStringLiteral("cal_cd"), QStringLiteral("일자"));
+    m_model.setHeader(QStringLiteral("cal_week"), QStringLiteral("요일"));
+    m_model.setHeader(QStringLiteral("cal_div"), QStringLiteral("휴일여부"));
+    m_model.setReadOnly(true);
+    m_model.setRoleHook([](const DataSet& ds, int row, int, int role) -> QVariant {
+        if (role != Qt::BackgroundRole)
+            return {};
+        const int div = ds.FindField(QStringLiteral("cal_div"));
+        const bool off = div >= 0 && IsDayOffKind(ds.TextAt(row, div));
+        return off ? DayOffColour() : QColor(Qt::white);
+    });
+    m_grid->setModel(&m_model);
+    m_model.trackCurrentRow(m_grid->selectionModel());
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    QPalette selected = m_grid->palette();
+    selected.setColor(QPalette::Highlight, QColor(Qt::blue));
+    selected.setColor(QPalette::HighlightedText, QColor(Qt::white));
+    m_grid->setPalette(selected);
+    m_grid->setMinimumSize(420, 420);
+    body->addWidget(m_grid, 1);
+
+    auto* form = new QFormLayout;
+    m_date = boundBox(m_binder, QStringLiteral("cal_cd"));
+    form->addRow(QStringLiteral("일자"), m_date);
+    form->addRow(QStringLiteral("요일"), boundBox(m_binder, QStringLiteral("cal_week")));
+    m_div = new QComboBox;
+    m_div->setObjectName(QStringLiteral("DBComboBox_cal_div"));
+    m_div->addItems(CalendarDayKinds());
+    TagMoveOnEnter(m_div);
+    m_binder.bindComboBox(m_div, QStringLiteral("cal_div"));
+    connect(m_div, &QComboBox::activated, this, &TfmIns_Calendar::DayKindChosen);
+    form->addRow(QStringLiteral("휴일여부"), m_div);
+    form->addRow(QStringLiteral("월"), boundBox(m_binder, QStringLiteral("cal_mon")));
+    body->addLayout(form);
+
+    m_model.BindSlot(kSlot);
+    m_binder.BindSlot(kSlot);
+}
+
+void TfmIns_Calendar::FormShow() {
+    const SessionState& s = Session();
+    const QString year = s.WorkYear.isEmpty() ? QString::number(QDate::currentDate().year()) : s.WorkYear;
+    const int y = m_year->findText(year);
+    if (y >= 0)
+        m_year->setCurrentIndex(y);
+    else
+        m_year->setEditText(year);
+    const int m = m_month->findText(s.WorkMonth);
+    if (m >= 0)
+        m_month->setCurrentIndex(m);
+    RunShowingErrors([] { GlobalTable().IsOpen_Data(kCompanySlot, CompanyRowSql()); });
+}
+
+QString TfmIns_Calendar::boxMonth() const {
+    return m_year->currentText().trimmed() + u'-' + m_month->currentText();
+}
+
+QString TfmIns_Calendar::monthSql(const QString& month) const {
+    return QStringLiteral("select * from hx_cal   where comp_cd = ") + SqlQuote(Session().CurrentCompCode) +
+           QStringLiteral(" and  cal_mon = ") + SqlQuote(month) + QStringLiteral(" order by cal_cd");
+}
+
+void TfmIns_Calendar::btnSearchClick() {
+    m_amon = boxMonth();
+    RunShowingErrors([this] {
+        Session().SqlText = monthSql(m_amon);
+        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_cal"), &m_model, kSlot);
+    });
+    m_date->setFocus();
+}
+
+void TfmIns_Calendar::GenerateMonth() {
+    RunShowingErrors([this] {
+        DataSet& company = AdoSets()[kCompanySlot];
+        const QString is40 =
+            company.FindField(QStringLiteral("is40")) >= 0 ? company.Text(QStringLiteral("is40")) : QString();
+        const QString year = m_year->currentText().trimmed();
+        const QList<CalendarDay> days = GenerateMonthDays(year, m_month->currentText(), is40);
+        m_amon = year + u'-' + m_month->currentText();
+        // The list must have the calendar's columns before days can be appended to it.
+        if (AdoSets()[kSlot].FieldCount() == 0)
+            GlobalTable().TableRead(monthSql(m_amon), QStringLiteral("hx_cal"), &m_model, kSlot);
+        DataSet& ds = AdoSets()[kSlot];
+        for (const CalendarDay& day : days) {
+            ds.Append();
+            ds.SetValue(QStringLiteral("comp_cd"), Session().CurrentCompCode);
+            ds.SetValue(QStringLiteral("cal_cd"), day.cal_cd);
+            ds.SetValue(QStringLiteral("cal_week"), day.cal_week);
+            ds.SetValue(QStringLiteral("cal_div"), day.cal_div);
+            ds.SetValue(QStringLiteral("cal_mon"), day.cal_mon);
+            ds.Post();
+        }
+    });
+}
+
+void TfmIns_Calendar::DayKindChosen() {
+    RunShowingErrors([] { AdoSets()[kSlot].Post(); });
+}
+
+void TfmIns_Calendar::btnPostClick() {
+    CommitTypedText(this);
+    m_amon = boxMonth();
+    if (AdoSets()[kSlot].FieldCount() == 0) {
+        btnSearchClick();
+        return;
+    }
+    const bool saved = RunShowingErrors([this] {
+        GlobalTable().FuncSave(kSlot, monthSql(m_amon), QStringLiteral("comp_cd;cal_cd"), QStringLiteral("hx_cal"), 1);
+    });
+    if (!saved)
+        return;   // the edits stay in the list
+    btnSearchClick();
+    AdoSets()[kSlot].First();
+}
+
+void TfmIns_Calendar::btnDeleteClick() {
+    if (!Messages().confirm(QStringLiteral("해당 달력코드가 삭제 합니다. 계속 진행할까요?")))
+        return;
+    GlobalTable().FuncDeleteExe(QStringLiteral("delete from hx_cal where comp_cd = ") +
+                                SqlQuote(Session().CurrentCompCode) + QStringLiteral(" and cal_mon = ") +
+                                SqlQuote(m_amon));
+}
+
+void TfmIns_Calendar::btnCloseClick() {
+    accept();
+}
+
+void TfmIns_Calendar::done(int result) {
+    // The year and month chosen here become the working month of the session (a typed year that
+    // makes no date leaves the working month alone).
+    const QString year = m_year->currentText().trimmed();
+    if (ShortDateFromText(year + u'-' + m_month->currentText() + QStringLiteral("-01")).isValid()) {
+        Session().WorkYear = year;
+        Session().WorkMonth = m_month->currentText();
+    }
+    QDialog::done(result);
+}
+
+int OpenTfmIns_Calendar(QWidget* parent) {
+    return ShowWorkWindow(new TfmIns_Calendar(parent));
+}
+
+} // namespace nemosa

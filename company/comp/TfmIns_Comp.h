@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/ui/FieldBinder.h"
+
+#include "company/comp/WorkWindow.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace nemosa {
+
+/// The company register ("회사등록"): name, representative, business type, pay day, telephone,
+/// payment month and address of the session's company, bound to the company slot.
+class TfmIns_Comp : public TWorkDialog {
+    Q_OBJECT
+public:
+    explicit TfmIns_Comp(QWidget* parent = nullptr);
+
+    QLineEdit* box(const QString& field) const;
+
+public slots:
+    void FormShow() override;
+    void btnAddClick() {}      // companies are created by the sign-up only
+    void btnPostClick();
+    void btnDeleteClick() {}   // nor deleted here
+    void btnCloseClick();
+
+private:
+    QLineEdit* addBox(const QString& field);
+
+    FieldBinder m_binder;
+};
+
+/// Shows the company register modally at the session's child position.
+int OpenTfmIns_Comp(QWidget* parent);
+
+} // namespace nemosa

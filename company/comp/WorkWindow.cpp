@@ -1,0 +1,84 @@
+#include "company/comp/WorkWindow.h"
+
+#include "common/Errors.h"
+#include "common/FormKeys.h"
+#include "common/MessageService.h"
+#include "common/Session.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QVariant>
+#include <QWidget>
+
+namespace nemosa {
+
+void TagMoveOnEnter(QWidget* control) {
+    FormKeys::MoveOnEnter(control);
+}
+
+void CommitTypedText(QWidget* window) {
+    if (!window)
+        return;
+    // Take every typed text first: writing one box into its row refreshes the other boxes.
+    QList<QPair<QLineEdit*, QString>> typed;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isModified() && !edit->isReadOnly())
+            typed.append({edit, edit->text()});
+    for (const auto& [edit, text] : typed) {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+}
+
+void TWorkDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+ToolButtons AddToolButtons(QBoxLayout* layout) {
+    ToolButtons b;
+    auto* row = new QHBoxLayout;
+    auto make = [row](const QString& name, const QString& caption) {
+        auto* button = new QPushButton(caption);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        return button;
+    };
+    b.add = make(QStringLiteral("btnAdd"), QStringLiteral("추가"));
+    b.post = make(QStringLiteral("btnPost"), QStringLiteral("저장"));
+    b.del = make(QStringLiteral("btnDelete"), QStringLiteral("삭제"));
+    b.close = make(QStringLiteral("btnClose"), QStringLiteral("종료"));
+    row->addStretch(1);
+    layout->addLayout(row);
+    return b;
+}
+
+bool RunShowingErrors(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const InputError& e) {
+        Messages().show(e.text());
+        return false;
+    }
+}
+
+int ShowWorkWindow(QDialog* window) {
+    window->move(Session().ChildFormLeft, Session().ChildFormTop);
+    const int result = window->exec();
+    delete window;
+    return result;
+}
+
+} // namespace nemosa
