@@ -255,7 +255,8 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
     // Pay-structure rows only for the employees the database took, so no half employee remains.
     t.IsOpen_Data(SlotWork, QStringLiteral("select emp_cd from hx_emp where comp_cd = ") + Quoted(comp));
     QSet<QString> stored;
-    for (DataSet& w = *AdoSets().at(SlotWork); !w.Eof(); w.Next())
+    DataSet& w = *AdoSets().at(SlotWork);
+    for (w.First(); !w.Eof(); w.Next())
         stored.insert(w.Text(QStringLiteral("emp_cd")));
     t.TableRead2(EmpPaySql(comp, QString()), QStringLiteral("hx_emppay"), nullptr, SlotEmpPay);
     DataSet& pay = *AdoSets().at(SlotEmpPay);

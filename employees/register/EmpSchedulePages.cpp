@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nemosa {
 
 namespace {
@@ -58,6 +60,22 @@ EmpSchedulePages::EmpSchedulePages(EmpFormBuilder& emp, EmpFormBuilder& pay, QWi
     showPage(kWorkTypes[0]);
 }
 
+EmpSchedulePages::TimeRow EmpSchedulePages::timeRow(EmpFormBuilder& emp, QWidget* page, const QString& prefix,
+                                                    const QString& workType, const QString& div2) {
+    TimeRow t;
+    t.begin = emp.cell(prefix + QStringLiteral("_begin"));
+    t.end = emp.cell(prefix + QStringLiteral("_end"));
+    t.brk = emp.cell(prefix + QStringLiteral("_hyu"));
+    t.brk->setReadOnly(true);
+    t.details = new QPushButton(QStringLiteral("세부"), page);
+    t.details->setObjectName(QStringLiteral("btnHyu_") + prefix);
+    const QString field = prefix + QStringLiteral("_hyu");
+    connect(t.details, &QPushButton::clicked, this,
+            [this, field, workType, div2] { emit breakDetailsRequested(field, workType, div2); });
+    m_timeBoxes << t.begin << t.end;
+    return t;
+}
+
 QPushButton* EmpSchedulePages::bulkButton(QWidget* parent) {
     auto* b = new QPushButton(QStringLiteral("근로시간일괄입력"), parent);
     connect(b, &QPushButton::clicked, this, &EmpSchedulePages::bulkEntryRequested);
@@ -95,19 +113,11 @@ QWidget* EmpSchedulePages::dayPage(EmpFormBuilder& emp, EmpFormBuilder& pay) {
     for (int r = 0; r < 3; ++r) {
         QList<QWidget*> row;
         row << new QLabel(captions[r], page);
-        QLineEdit* b = emp.cell(prefixes[r] + QStringLiteral("_begin"));
-        QLineEdit* e = emp.cell(prefixes[r] + QStringLiteral("_end"));
-        QLineEdit* h = emp.cell(prefixes[r] + QStringLiteral("_hyu"));
-        h->setReadOnly(true);
-        auto* d = new QPushButton(QStringLiteral("세부"), page);
-        d->setObjectName(QStringLiteral("btnHyu_") + prefixes[r]);
-        const QString field = prefixes[r] + QStringLiteral("_hyu"), div2 = rows[r];
-        connect(d, &QPushButton::clicked, this,
-                [this, field, div2] { emit breakDetailsRequested(field, QStringLiteral("상근제"), div2); });
-        row << b << e << h << d;
+        const TimeRow t = timeRow(emp, page, prefixes[r], QStringLiteral("상근제"), rows[r]);
+        QLineEdit* b = t.begin;
+        row << t.begin << t.end << t.brk << t.details;
         for (int c = 0; c < row.size(); ++c)
             g->addWidget(row[c], r + 1, c);
-        m_timeBoxes << b << e;
         if (r == 0)
             m_firstStart << b;
         if (r == 1)
@@ -163,22 +173,13 @@ QWidget* EmpSchedulePages::shiftPage(EmpFormBuilder& emp, const QString& workTyp
     g->addWidget(Caption(QStringLiteral("휴게시간"), page), 3, 0);
     for (int c = 0; c < prefixes.size(); ++c) {
         g->addWidget(Caption(captions[c], page), 0, c + 1);
-        QLineEdit* b = emp.cell(prefixes[c] + QStringLiteral("_begin"));
-        QLineEdit* e = emp.cell(prefixes[c] + QStringLiteral("_end"));
-        QLineEdit* h = emp.cell(prefixes[c] + QStringLiteral("_hyu"));
-        h->setReadOnly(true);
-        auto* d = new QPushButton(QStringLiteral("세부"), page);
-        d->setObjectName(QStringLiteral("btnHyu_") + prefixes[c]);
-        const QString field = prefixes[c] + QStringLiteral("_hyu"), div2 = rows[c];
-        connect(d, &QPushButton::clicked, this,
-                [this, field, workType, div2] { emit breakDetailsRequested(field, workType, div2); });
-        g->addWidget(b, 1, c + 1);
-        g->addWidget(e, 2, c + 1);
-        g->addWidget(h, 3, c + 1);
-        g->addWidget(d, 4, c + 1);
-        m_timeBoxes << b << e;
+        const TimeRow t = timeRow(emp, page, prefixes[c], workType, rows[c]);
+        g->addWidget(t.begin, 1, c + 1);
+        g->addWidget(t.end, 2, c + 1);
+        g->addWidget(t.brk, 3, c + 1);
+        g->addWidget(t.details, 4, c + 1);
         if (c == 0)
-            m_firstStart << b;
+            m_firstStart << t.begin;
     }
     auto* more = new QGridLayout;
     QComboBox* rest = emp.combo(nullptr, 0, 0, QString(), QStringLiteral("ishyu"),

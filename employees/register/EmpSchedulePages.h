@@ -49,6 +49,15 @@ signals:
     void bulkEntryRequested();
 
 private:
+    struct TimeRow {
+        QLineEdit* begin;
+        QLineEdit* end;
+        QLineEdit* brk;
+        QPushButton* details;
+    };
+    /// Start, end and break boxes of one day or shift with its "세부" button.
+    TimeRow timeRow(EmpFormBuilder& emp, QWidget* page, const QString& prefix, const QString& workType,
+                    const QString& div2);
     QWidget* dayPage(EmpFormBuilder& emp, EmpFormBuilder& pay);
     QWidget* shiftPage(EmpFormBuilder& emp, const QString& workType, const QStringList& prefixes,
                        const QStringList& captions, const QStringList& rows);

@@ -14,6 +14,8 @@
 #include "employees/register/EmpSchedulePages.h"
 #include "employees/register/TfmIns_Emp.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace nemosa {

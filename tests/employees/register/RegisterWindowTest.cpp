@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
