@@ -238,8 +238,9 @@ QStringList WorkingHourColumns(const QString& workType) {
 ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEmployee>& rows) {
     ImportOutcome out;
     TQZTable& t = GlobalTable();
-    t.TableRead(EmpListSql(comp), QStringLiteral("hx_emp"), nullptr, SlotEmp);
-    DataSet& emp = *AdoSets().at(SlotEmp);
+    // Slots of their own: no list or box of the window follows them while thousands of rows go in.
+    t.IsOpen_Data(SlotImport, EmpListSql(comp));
+    DataSet& emp = *AdoSets().at(SlotImport);
     QList<QPair<QString, int>> sheetRowOf;
     for (const ImportedEmployee& e : rows) {
         const QString code = NextSerialInSet(emp, QStringLiteral("comp_cd"), comp, 4, QStringLiteral("emp_cd"));
@@ -250,7 +251,7 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
         emp.Post();
         sheetRowOf.append({code, e.sheetRow});
     }
-    t.FuncSave(SlotEmp, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
+    t.FuncSave(SlotImport, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
 
     // Pay-structure rows only for the employees the database took, so no half employee remains.
     t.IsOpen_Data(SlotWork, QStringLiteral("select emp_cd from hx_emp where comp_cd = ") + Quoted(comp));
@@ -258,8 +259,8 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
     DataSet& w = *AdoSets().at(SlotWork);
     for (w.First(); !w.Eof(); w.Next())
         stored.insert(w.Text(QStringLiteral("emp_cd")));
-    t.TableRead2(EmpPaySql(comp, QString()), QStringLiteral("hx_emppay"), nullptr, SlotEmpPay);
-    DataSet& pay = *AdoSets().at(SlotEmpPay);
+    t.IsOpen_Data(SlotImport, EmpPaySql(comp, QString()));
+    DataSet& pay = *AdoSets().at(SlotImport);
     for (const auto& [code, sheetRow] : sheetRowOf) {
         if (!stored.contains(code)) {
             out.failed << QStringLiteral("%1행: 저장되지 않았습니다.").arg(sheetRow);
@@ -270,8 +271,8 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
         pay.Post();
         ++out.stored;
     }
-    t.FuncSave2(SlotEmpPay, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), EmpKey);
-    t.TableRead(EmpListSql(comp), QStringLiteral("hx_emp"), nullptr, SlotEmp);
+    t.FuncSave2(SlotImport, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), EmpKey);
+    AdoSets().replace(SlotImport);
     return out;
 }
 

@@ -17,6 +17,7 @@ constexpr int SlotComp = 30;      ///< hx_comp row
 constexpr int SlotEmpPay = 34;    ///< hx_emppay of the selected employee
 constexpr int SlotPayItem = 42;   ///< hx_payitem row
 constexpr int SlotWork = 75;      ///< scratch: procedure results, the source of a copy, print data
+constexpr int SlotImport = 76;    ///< rows of an import on their way to the database
 constexpr int EmpKey = 1;         ///< change key: the first two columns (comp_cd, emp_cd)
 constexpr int BreakKey = 4;       ///< change key of hx_emp_hyu: comp_cd, emp_cd, div1, div2, sno
 
@@ -71,7 +72,7 @@ struct ImportOutcome {
 
 /// Writes checked import rows: each gets the next employee code, the defaults of a new employee
 /// (without the modes), "매주", "재직" and a pay-structure row. Employees go in one change request,
-/// then the pay-structure rows of the employees that were stored. Slot 12 is re-read afterwards.
+/// then the pay-structure rows of the employees that were stored. The window re-reads its slots.
 ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEmployee>& rows);
 
 } // namespace nemosa::emp

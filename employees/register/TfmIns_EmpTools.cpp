@@ -147,7 +147,9 @@ void TfmIns_Emp::ImportEmployeesFromSheet(const QString& path) {
     ImportOutcome outcome;
     if (!sheet.rows.isEmpty()) {
         ShowBusyMessage(QStringLiteral("데이타 저장중.."));
+        m_following = true;
         outcome = StoreImportedEmployees(Session().CurrentCompCode, sheet.rows);
+        m_following = false;
     }
     HideBusyMessage();
     ReloadAndSelect(m_empcode);

@@ -29,6 +29,7 @@ class RegisterTools : public RegisterFixture {
 protected:
     // Fills a copy of the import template with the employees from row 4 on.
     QString writeSheet(const QList<QStringList>& employees) {
+        QDir().mkpath(Session().OutputDataFolder);
         TQZWriteExcel w;
         w.Create(QStringLiteral("자료입력"), 1, TemplateFile, QStringLiteral("import"));
         EXPECT_TRUE(w.isReady());
@@ -69,6 +70,7 @@ protected:
 
 TEST_F(RegisterTools, ImportFromTheSheetTakesTheGoodRowsAndNamesTheBadOnes) {
     addEmployee(QStringLiteral("기존사원"), QStringLiteral("1"));
+    win->btnPostClick();
     const QString path = writeSheet(
         {Employee(QStringLiteral("김철수"), QStringLiteral("900101-1234567"), QStringLiteral("상근제"),
                   QStringLiteral("2,090,000"), QStringLiteral("2024-01-02")),
