@@ -1,6 +1,7 @@
 #include "app/AdminDialog.h"
 #include "app/RegisterUpDialog.h"
 #include "app/WorkWindowRegistry.h"
+#include "employees/register/TfmIns_Emp.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -9,6 +10,7 @@ namespace nemosa {
 void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("회원정보수정"), [](QWidget* parent) { return new TfmRegisterUp(parent); });
     registry.add(QStringLiteral("관리자모드"), [](QWidget* parent) { return new TfmAdmin(parent); });
+    registry.add(QStringLiteral("개인등록"), [](QWidget* parent) { return CreateEmployeeRegister(parent); });
 }
 
 } // namespace nemosa

@@ -1,32 +1,26 @@
 #include "employees/register/EmpRegisterHooks.h"
 
 #include "common/Session.h"
-#include "data/DataSetSlots.h"
-#include "data/TQZTable.h"
-#include "employees/register/EmpRegisterData.h"
+#include "data/SqlText.h"
+#include "data/lookup/FindFormRem.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 
 namespace nemosa {
 
 namespace {
 
-// A plain pick list of the company's employees ("코드  성명  주민번호"); the code of the choice.
+// The lookup "인사코드조회" over the company's employees; the chosen code.
 QString PickEmployee() {
-    GlobalTable().IsOpen_Data(emp::SlotWork, emp::EmpListSql(Session().CurrentCompCode));
-    DataSet& ds = *AdoSets().at(emp::SlotWork);
-    QStringList items;
-    for (ds.First(); !ds.Eof(); ds.Next())
-        items << ds.Text(QStringLiteral("emp_cd")) + QStringLiteral("  ") + ds.Text(QStringLiteral("emp_nm")) +
-                     QStringLiteral("  ") + ds.Text(QStringLiteral("jumin"));
-    if (items.isEmpty())
-        return QString();
-    bool ok = false;
-    const QString choice = QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("인사코드조회"),
-                                                 QStringLiteral("성명"), items, 0, false, &ok);
-    return ok ? choice.section(QStringLiteral("  "), 0, 0) : QString();
+    return FindRemLookup(QStringLiteral("인사코드조회"),
+                         {QStringLiteral("인사코드"), QStringLiteral("성명"), QStringLiteral("주민등록번호")},
+                         Session().ChildFormLeft, Session().ChildFormTop, QStringLiteral("hx_emp"),
+                         QStringLiteral("emp_cd,emp_nm,jumin"),
+                         QStringLiteral("comp_cd = ") + SqlQuote(Session().CurrentCompCode), QStringLiteral("emp_nm"),
+                         QString(), true, QApplication::activeWindow())
+        .toStringList()
+        .value(0);
 }
 
 EmpRegisterHooks Defaults() {
