@@ -4,6 +4,7 @@
 #include "company/calendar/TfmIns_Calendar.h"
 #include "company/comp/TfmIns_Comp.h"
 #include "company/comp/TfmIns_Comp_desc.h"
+#include "employees/register/TfmIns_Emp.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -16,6 +17,7 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("회사등록"), [](QWidget* parent) { return new TfmIns_Comp(parent); });
     registry.add(QStringLiteral("메모장"), [](QWidget* parent) { return new TfmIns_Comp_desc(parent); });
     registry.add(QStringLiteral("달력관리"), [](QWidget* parent) { return new TfmIns_Calendar(parent); });
+    registry.add(QStringLiteral("개인등록"), [](QWidget* parent) { return CreateEmployeeRegister(parent); });
 }
 
 } // namespace nemosa

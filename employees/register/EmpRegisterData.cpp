@@ -1,0 +1,279 @@
+#include "employees/register/EmpRegisterData.h"
+
+#include "common/Logs.h"
+#include "data/DataSetSlots.h"
+#include "data/Requests.h"
+#include "data/SqlText.h"
+#include "data/StoredProcedures.h"
+#include "data/TQZTable.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace nemosa::emp {
+
+namespace {
+
+QString Quoted(const QString& v) { return SqlQuote(v); }
+
+// Runs statements with bound values in one transaction; the first failure rolls all back.
+QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements) {
+    if (!db.transaction())
+        return db.lastError().text();
+    for (const auto& [sql, values] : statements) {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            const QSqlError e = q.lastError();
+            const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+            db.rollback();
+            return reason.isEmpty() ? QStringLiteral("error") : reason;
+        }
+    }
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        db.rollback();
+        return reason.isEmpty() ? QStringLiteral("commit") : reason;
+    }
+    return QString();
+}
+
+// A procedure's answer: one row with the reason of a refusal (empty when it went through).
+void Answer(DataSet& result, const QString& reason) {
+    result.SetFields({FieldDef(QStringLiteral("reason"), FieldType::Text, 0)});
+    result.Open();
+    result.AppendRecord({reason});
+}
+
+bool CallProcedure(const QString& name, const QStringList& names, const QStringList& values, QString* reason) {
+    InstallRegisterProcedures();
+    const QList<int> sizes(names.size(), 10);
+    if (RequestStoredProc(name, SlotWork, names, values, sizes) <= 0) {
+        if (reason)
+            *reason = QStringLiteral("request");
+        return false;
+    }
+    DataSet& r = *AdoSets().at(SlotWork);
+    const QString why = r.Active() && !r.IsEmpty() ? r.Text(QStringLiteral("reason")) : QStringLiteral("request");
+    if (reason)
+        *reason = why;
+    return why.isEmpty();
+}
+
+void SetIfPresent(DataSet& ds, const QString& field, const QVariant& value) {
+    if (ds.FindField(field) >= 0)
+        ds.SetValue(field, value);
+}
+
+} // namespace
+
+QString EmpListSql(const QString& comp) {
+    return QStringLiteral("select * from hx_emp   where comp_cd = ") + Quoted(comp) + QStringLiteral(" order by emp_cd");
+}
+
+QString EmpPaySql(const QString& comp, const QString& emp) {
+    return QStringLiteral("select * from hx_emppay   where comp_cd = ") + Quoted(comp) +
+           QStringLiteral(" and emp_cd = ") + Quoted(emp) + QStringLiteral(" ");
+}
+
+QString EmpRowSql(const QString& comp, const QString& emp) {
+    return QStringLiteral("select * from hx_emp    where comp_cd = ") + Quoted(comp) + QStringLiteral(" and emp_cd = ") +
+           Quoted(emp);
+}
+
+QString CompSql(const QString& comp) {
+    return QStringLiteral("select * from hx_comp   where comp_cd = ") + Quoted(comp);
+}
+
+QString PayItemSql(const QString& comp) {
+    return QStringLiteral("select * from hx_payitem   where comp_cd = ") + Quoted(comp);
+}
+
+QString PayStructurePrintSql(const QString& comp, const QString& emp) {
+    return QStringLiteral("select c.comp_nm, e.*, p.* from hx_comp c, hx_emp e, hx_emppay p "
+                          "where c.comp_cd = e.comp_cd and p.comp_cd = e.comp_cd and p.emp_cd = e.emp_cd "
+                          "and e.comp_cd = ") +
+           Quoted(comp) + QStringLiteral(" and e.emp_cd = ") + Quoted(emp);
+}
+
+QVariantMap CurrentRow(const DataSet& ds) {
+    QVariantMap row;
+    if (ds.IsEmpty())
+        return row;
+    for (const FieldDef& f : ds.Fields())
+        row.insert(f.name, ds.Value(f.name));
+    return row;
+}
+
+QString NextEmployeeCode(const QString& comp) {
+    return GlobalTable().GetSerial_ADORem(QStringLiteral("hx_emp"), QStringLiteral("emp_cd"),
+                                          QStringLiteral(" comp_cd = ") + Quoted(comp), QString(), 4, true, false);
+}
+
+void SetEmployeeDefaults(DataSet& emp, const QString& comp, const QString& code, bool withModes) {
+    emp.SetValue(QStringLiteral("comp_cd"), comp);
+    emp.SetValue(QStringLiteral("emp_cd"), code);
+    for (const char* day : {"td1", "ts1", "tu1", "td2a", "td2b", "td3a", "td3b", "td3c"})
+        emp.SetValue(QLatin1String(day) + QStringLiteral("_hyu"), QStringLiteral("00:00"));
+    emp.SetValue(QStringLiteral("hal_rate1"), QStringLiteral("1.5"));
+    emp.SetValue(QStringLiteral("hal_rate2"), QStringLiteral("1.5"));
+    emp.SetValue(QStringLiteral("hal_rate3"), QStringLiteral("1.5"));
+    emp.SetValue(QStringLiteral("hal_rate4"), QStringLiteral("0.5"));
+    emp.SetValue(QStringLiteral("hal_rate5"), QStringLiteral("1"));
+    emp.SetValue(QStringLiteral("Is42"), QStringLiteral("매주"));
+    if (withModes) {
+        emp.SetValue(QStringLiteral("isyahyu"), QStringLiteral("무급"));
+        emp.SetValue(QStringLiteral("isauto"), QStringLiteral("NO"));
+    }
+    emp.SetValue(QStringLiteral("div_tae"), QStringLiteral("재직"));
+    emp.SetValue(QStringLiteral("state_chk"), 1);
+}
+
+void SetPayRowDefaults(DataSet& pay, const QString& comp, const QString& code) {
+    for (const FieldDef& f : pay.Fields()) {
+        const QString n = f.name.toLower();
+        if (n == QStringLiteral("comp_cd") || n == QStringLiteral("emp_cd") || n == QStringLiteral("state_chk"))
+            continue;
+        if (f.type == FieldType::Number || f.type == FieldType::Integer)
+            pay.SetValue(f.name, 0);
+        else if (f.type == FieldType::Text)
+            pay.SetValue(f.name, QString());
+    }
+    pay.SetValue(QStringLiteral("comp_cd"), comp);
+    pay.SetValue(QStringLiteral("emp_cd"), code);
+    pay.SetValue(QStringLiteral("div"), QStringLiteral("1"));
+    pay.SetValue(QStringLiteral("state_chk"), 1);
+}
+
+WageStructureResult RunWageGenerator() {
+    DataSet& emp = *AdoSets().at(SlotEmp);
+    DataSet& comp = *AdoSets().at(SlotComp);
+    DataSet& items = *AdoSets().at(SlotPayItem);
+    DataSet& pay = *AdoSets().at(SlotEmpPay);
+    std::optional<QVariantMap> itemRow;
+    if (items.Active() && !items.IsEmpty())
+        itemRow = CurrentRow(items);
+    WageStructureResult r = GenerateWageStructure(CurrentRow(emp), CurrentRow(comp), itemRow, CurrentRow(pay));
+    if (!r.ok || !r.generated)
+        return r;
+    for (auto it = r.row.cbegin(); it != r.row.cend(); ++it) {
+        const QString n = it.key().toLower();
+        if (n == QStringLiteral("comp_cd") || n == QStringLiteral("emp_cd") || n == QStringLiteral("state_chk"))
+            continue;
+        const int f = pay.FindField(it.key());
+        if (f >= 0 && pay.ValueAt(pay.RecNo(), f) != it.value())
+            pay.SetValueAt(f, it.value());
+    }
+    if (pay.State() != DataSetState::Browse)
+        pay.Post();
+    return r;
+}
+
+void InstallRegisterProcedures() {
+    StoredProcedures::Register(DeleteProcedureName(), [](const ProcedureCall& call, DataSet& result) {
+        const QString comp = call.param(QStringLiteral("@fcomp"));
+        const QString emp = call.param(QStringLiteral("@femp"));
+        const QVariantList keys{comp, emp};
+        // The employee row last: the database refuses it while pay or attendance rows refer to it,
+        // and the whole unit is then rolled back.
+        const QString reason = RunInTransaction(
+            call.db, {{QStringLiteral("delete from hx_emp_hyu where comp_cd = ? and emp_cd = ?"), keys},
+                      {QStringLiteral("delete from hx_emppay where comp_cd = ? and emp_cd = ?"), keys},
+                      {QStringLiteral("delete from hx_emp where comp_cd = ? and emp_cd = ?"), keys}});
+        if (!reason.isEmpty())
+            WriteErrorLog(reason + QStringLiteral("=") + DeleteProcedureName() + u' ' + comp + u' ' + emp);
+        Answer(result, reason);
+    });
+    StoredProcedures::Register(CopyBreaksProcedureName(), [](const ProcedureCall& call, DataSet& result) {
+        const QString comp = call.param(QStringLiteral("@fcomp"));
+        const QString from = call.param(QStringLiteral("@ffrom"));
+        const QString to = call.param(QStringLiteral("@fto"));
+        const QString reason = RunInTransaction(
+            call.db,
+            {{QStringLiteral("delete from hx_emp_hyu where comp_cd = ? and emp_cd = ?"), {comp, to}},
+             {QStringLiteral("insert into hx_emp_hyu (comp_cd, emp_cd, div1, div2, sno, hyu_begin, hyu_end, "
+                             "hyu_sil, state_chk) select comp_cd, ?, div1, div2, sno, hyu_begin, hyu_end, "
+                             "hyu_sil, 0 from hx_emp_hyu where comp_cd = ? and emp_cd = ?"),
+              {to, comp, from}}});
+        if (!reason.isEmpty())
+            WriteErrorLog(reason + QStringLiteral("=") + CopyBreaksProcedureName());
+        Answer(result, reason);
+    });
+}
+
+bool DeleteEmployeeUnit(const QString& comp, const QString& emp, QString* reason) {
+    return CallProcedure(DeleteProcedureName(), {QStringLiteral("@fcomp"), QStringLiteral("@femp")}, {comp, emp},
+                         reason);
+}
+
+bool CopyBreakRows(const QString& comp, const QString& from, const QString& to, QString* reason) {
+    return CallProcedure(CopyBreaksProcedureName(),
+                         {QStringLiteral("@fcomp"), QStringLiteral("@ffrom"), QStringLiteral("@fto")},
+                         {comp, from, to}, reason);
+}
+
+QStringList WorkingHourColumns(const QString& workType) {
+    QStringList cols;
+    auto times = [&cols](std::initializer_list<const char*> days) {
+        for (const char* d : days)
+            for (const char* part : {"_begin", "_end", "_hyu"})
+                cols << QLatin1String(d) + QLatin1String(part);
+    };
+    if (workType == QStringLiteral("상근제")) {
+        times({"td1", "ts1", "tu1"});
+        cols << QStringLiteral("mon_hyu_ilsu") << QStringLiteral("knro_spec") << QStringLiteral("knro_ya");
+    } else if (workType == QStringLiteral("2교대제")) {
+        times({"td2a", "td2b"});
+        cols << QStringLiteral("mon_hyu_ilsu") << QStringLiteral("ishyu") << QStringLiteral("knro_ya");
+    } else if (workType == QStringLiteral("3교대제")) {
+        times({"td3a", "td3b", "td3c"});
+        cols << QStringLiteral("mon_hyu_ilsu") << QStringLiteral("ishyu") << QStringLiteral("knro_ya");
+    }
+    return cols;
+}
+
+ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEmployee>& rows) {
+    ImportOutcome out;
+    TQZTable& t = GlobalTable();
+    // Slots of their own: no list or box of the window follows them while thousands of rows go in.
+    t.IsOpen_Data(SlotImport, EmpListSql(comp));
+    DataSet& emp = *AdoSets().at(SlotImport);
+    QList<QPair<QString, int>> sheetRowOf;
+    for (const ImportedEmployee& e : rows) {
+        const QString code = NextSerialInSet(emp, QStringLiteral("comp_cd"), comp, 4, QStringLiteral("emp_cd"));
+        emp.Append();
+        SetEmployeeDefaults(emp, comp, code, false);
+        for (auto it = e.values.cbegin(); it != e.values.cend(); ++it)
+            SetIfPresent(emp, it.key(), it.value());
+        emp.Post();
+        sheetRowOf.append({code, e.sheetRow});
+    }
+    t.FuncSave(SlotImport, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
+
+    // Pay-structure rows only for the employees the database took, so no half employee remains.
+    t.IsOpen_Data(SlotWork, QStringLiteral("select emp_cd from hx_emp where comp_cd = ") + Quoted(comp));
+    QSet<QString> stored;
+    DataSet& w = *AdoSets().at(SlotWork);
+    for (w.First(); !w.Eof(); w.Next())
+        stored.insert(w.Text(QStringLiteral("emp_cd")));
+    t.IsOpen_Data(SlotImport, EmpPaySql(comp, QString()));
+    DataSet& pay = *AdoSets().at(SlotImport);
+    for (const auto& [code, sheetRow] : sheetRowOf) {
+        if (!stored.contains(code)) {
+            out.failed << QStringLiteral("%1행: 저장되지 않았습니다.").arg(sheetRow);
+            continue;
+        }
+        pay.Append();
+        SetPayRowDefaults(pay, comp, code);
+        pay.Post();
+        ++out.stored;
+    }
+    t.FuncSave2(SlotImport, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), EmpKey);
+    AdoSets().replace(SlotImport);
+    return out;
+}
+
+} // namespace nemosa::emp
