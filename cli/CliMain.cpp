@@ -15,6 +15,8 @@ int RunCli(const QStringList& args, CliIo& io) {
         return 2;
     }
     const QString command = args.first();
+    if (command == QStringLiteral("structures"))
+        return RunStructuresCommand(args.mid(1), io);
     if (command == QStringLiteral("calc") && args.size() >= 2) {
         if (args[1] == QStringLiteral("wage-structure"))
             return RunWageStructureCalc(io);
