@@ -44,13 +44,15 @@ int RunStructuresCommand(const QStringList& args, CliIo& io) {
     };
     const RegenerationSummary s = RegenerateAllStructures(company, options);
 
-    io.out << QStringLiteral("직원 %1명: 급여체계 재적용 %2, 수동입력 건너뜀 %3, 계산 없이 저장 %4 (새 급여체계 %5)")
-                  .arg(s.employees)
-                  .arg(s.regenerated)
-                  .arg(s.skipped)
-                  .arg(s.unchanged)
-                  .arg(s.created)
-           << "\n";
+    if (s.ok || s.employees > 0) {
+        io.out << QStringLiteral("직원 %1명: 급여체계 재적용 %2, 수동입력 건너뜀 %3, 계산 없이 저장 %4 (새 급여체계 %5)")
+                      .arg(s.employees)
+                      .arg(s.regenerated)
+                      .arg(s.skipped)
+                      .arg(s.unchanged)
+                      .arg(s.created)
+               << "\n";
+    }
     io.out.flush();
     if (!s.ok) {
         if (!s.failedEmpCode.isEmpty())

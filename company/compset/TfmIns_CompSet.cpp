@@ -61,6 +61,7 @@ QLineEdit* NameEdit(const QString& column, bool editable, bool highlighted, QWid
     edit->setObjectName(column);
     edit->setReadOnly(!editable);
     edit->setEnabled(editable);
+    edit->setMinimumWidth(130);
     if (highlighted)
         edit->setStyleSheet(QStringLiteral("QLineEdit { background: #fff8c0; }"));
     return edit;
@@ -162,6 +163,7 @@ void TfmIns_CompSet::buildControls() {
 
         auto* hours = new QLineEdit(this);
         hours->setObjectName(QStringLiteral("kbt") + kb);
+        hours->setMaximumWidth(80);
         m_binder.bindLineEdit(hours, hours->objectName());
         grid->addWidget(hours, row, 6);
 
