@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/InstallConfigCommand.h"
 
 namespace nemosa::cli {
 
@@ -15,8 +16,8 @@ int RunCli(const QStringList& args, CliIo& io) {
         return 2;
     }
     const QString command = args.first();
-    if (command == QStringLiteral("structures"))
-        return RunStructuresCommand(args.mid(1), io);
+    if (command == QStringLiteral("install-config")) return RunInstallConfig(args.mid(1), io);
+    if (command == QStringLiteral("structures")) return RunStructuresCommand(args.mid(1), io);
     if (command == QStringLiteral("calc") && args.size() >= 2) {
         if (args[1] == QStringLiteral("wage-structure"))
             return RunWageStructureCalc(io);

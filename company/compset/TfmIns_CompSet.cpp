@@ -236,8 +236,10 @@ void TfmIns_CompSet::btnPostClick() {
         emit editing->editingFinished();
     TQZTable& table = GlobalTable();
     try {
-        // The company row is normally open since the login; open it when it is not.
-        if (AdoSets().at(CompSlot)->IsEmpty())
+        // The company row is normally open since the login. The slot may hold every company (after
+        // a sign-up): the settings go to the session's company only, reopened when it is not there.
+        if (!AdoSets().at(CompSlot)->Active() ||
+            !AdoSets().at(CompSlot)->Locate(QStringLiteral("comp_cd"), Session().CurrentCompCode))
             table.IsOpen_Data(CompSlot, CompSql());
         DataSet& comp = *AdoSets().at(CompSlot);
         if (comp.IsEmpty())
@@ -312,11 +314,5 @@ void TfmIns_CompSet::btnDocClick() { openDocument(OrdinaryWageDocument()); }
 void TfmIns_CompSet::btnHwpClick() { openDocument(OrdinaryWageTextDocument()); }
 
 void TfmIns_CompSet::mnuPrinterClick() { Session().ReportCompName = QStringLiteral("상호출력"); }
-
-void OpenCompSetWindow(QWidget* parent) {
-    TfmIns_CompSet window(parent);
-    window.move(Session().ChildFormLeft, Session().ChildFormTop);
-    window.exec();
-}
 
 } // namespace nemosa

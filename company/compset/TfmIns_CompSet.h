@@ -60,7 +60,4 @@ private:
     bool m_formShown = false;
 };
 
-/// Opens the window modally for the session's company (the menu entry "회사급여설정").
-void OpenCompSetWindow(QWidget* parent);
-
 } // namespace nemosa

@@ -117,6 +117,18 @@ TEST_F(CompSetWindow, NameChangeSavesBothRowsAndClosesWithoutAsking) {
     }
 }
 
+TEST_F(CompSetWindow, SettingsGoToTheSessionCompanyWhenTheSlotHoldsEveryCompany) {
+    exec(QStringLiteral("insert into hx_comp (comp_cd, is40, is41, is44, is411, state_chk) "
+                        "values ('A000', '44시간', '유급휴일', '2', '', 0)"));
+    addCompany(QStringLiteral("44시간"), QStringLiteral("유급휴일"));
+    GlobalTable().IsOpen_Data(CompSlot, QStringLiteral("select * from hx_comp order by comp_cd"));
+    TfmIns_CompSet w;
+    w.show();
+    w.btnPostClick();
+    EXPECT_EQ(rows(QStringLiteral("select comp_cd, is40, is41, is44, is411 from hx_comp order by comp_cd")),
+              (QStringList{QStringLiteral("A000|44시간|유급휴일|2|"), QStringLiteral("C001|40시간|무급휴무|1.5|1")}));
+}
+
 TEST_F(CompSetWindow, FlagChangeAnsweredYesRegeneratesEveryAutomaticEmployee) {
     // Stored as "유급휴일": the save fixes the settings before the regeneration reads them.
     addCompany(QStringLiteral("40시간"), QStringLiteral("유급휴일"));

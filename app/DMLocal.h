@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace nemosa {
+
+/// Start-up configuration: reads my1.ini (section "USER") and NEMOSA_patch.ini (section "FILEINFO")
+/// from the program folder into the session, picks the server address and port, and keeps the two
+/// channel addresses of the remote service (plain settings until the remote contract is built).
+///
+/// The installation settings live in my1.ini as well, section "INSTALL": "CONNECTION" (the stored
+/// connection text: a full "Provider=…;" text or a scrambled hex text), "KEY" (scrambler key),
+/// "INSTALLROOT" and "DATAROOT" (the roots of the fixed folders), "LABOR" (default labour-office code)
+/// and "SUPPORT" (support contact text of the status bar).
+class TDMLocal {
+public:
+    static QString IniFileName();     ///< program folder + "my1.ini"
+    static QString PatchFileName();   ///< program folder + "NEMOSA_patch.ini"
+
+    /// DataModuleCreate: runs DMRead.
+    void DataModuleCreate() { DMRead(); }
+
+    /// Reads my1.ini into the session (addresses unscrambled), the installation settings, then runs
+    /// ProcServerRead, FirstURLRead and SecondURLRead. A server address that is not a scrambled hex
+    /// text (the defaults "1번", "2번", "3번" of a missing file) raises the conversion error (InputError).
+    void DMRead();
+    /// Reads the patch file: SERVER 1..3 picks ServerIp, PORT 0..9 picks ServicePort; other values
+    /// leave them as they were.
+    static void ProcServerRead();
+    void FirstURLRead();
+    void SecondURLRead();
+
+    QString ChannelServiceUrl() const { return m_channelServiceUrl; }
+    QString ChannelUrl() const { return m_channelUrl; }
+
+    /// Installation settings read by DMRead.
+    QString DefaultLaborCode() const { return m_laborCode; }
+    QString SupportText() const { return m_supportText; }
+    quint16 ScramblerKey() const { return m_key; }
+
+private:
+    QString m_channelServiceUrl = QStringLiteral("http://127.0.0.1:7088/bin");
+    QString m_channelUrl = QStringLiteral("http://127.0.0.1:2180/bin");
+    QString m_laborCode;
+    QString m_supportText;
+    quint16 m_key = 0;
+};
+
+} // namespace nemosa

@@ -1,0 +1,16 @@
+#include "app/AdminDialog.h"
+#include "app/RegisterUpDialog.h"
+#include "app/WorkWindowRegistry.h"
+#include "company/compset/TfmIns_CompSet.h"
+
+// The work windows the program links, by menu entry caption. A subsystem library adds its line here
+// (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
+namespace nemosa {
+
+void RegisterWorkWindows(WorkWindowRegistry& registry) {
+    registry.add(QStringLiteral("회원정보수정"), [](QWidget* parent) { return new TfmRegisterUp(parent); });
+    registry.add(QStringLiteral("관리자모드"), [](QWidget* parent) { return new TfmAdmin(parent); });
+    registry.add(QStringLiteral("회사급여설정"), [](QWidget* parent) { return new TfmIns_CompSet(parent); });
+}
+
+} // namespace nemosa

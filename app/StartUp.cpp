@@ -1,0 +1,38 @@
+#include "app/StartUp.h"
+
+#include "app/DMLocal.h"
+#include "common/Errors.h"
+#include "common/SettingScrambler.h"
+#include "common/Session.h"
+#include "data/ConnectionPool.h"
+#include "data/MidServerService.h"
+#include "data/Requests.h"
+#include "data/ui/BusyCursor.h"
+
+namespace nemosa {
+
+QString OpenDataRoad(TDMLocal& dm) {
+    RequestHooks& hooks = DataRequestHooks();
+    hooks.ProcServerRead = [] { TDMLocal::ProcServerRead(); };
+    hooks.DMRead = [&dm] {
+        try {
+            dm.DMRead();
+        } catch (const InputError&) {
+            // The configuration read at start stays in force.
+        }
+    };
+    InstallBusyCursor();
+    const quint16 key = dm.ScramblerKey();
+    TMidServerService::SetConnectionTextDecoder([key](const QString& hex) { return DecodeSetting(hex, key); });
+
+    try {
+        const QString connection = TMidServerService::ResolveConnectionText(Session().StoredConnText);
+        ConnectionPool::Acquire(connection);
+        Session().ConnectionText = connection;
+    } catch (const InputError& e) {
+        return QStringLiteral("데이터베이스를 열 수 없습니다.\n") + e.text();
+    }
+    return QString();
+}
+
+} // namespace nemosa
