@@ -22,4 +22,7 @@ int RunCommonCalc(const QString& name, const QStringList& args, CliIo& io);
 /// calc wage-structure: a JSON request on standard input, the hx_emppay row as JSON on standard output.
 int RunWageStructureCalc(CliIo& io);
 
+/// structures regenerate --company CODE [--connection TEXT]: regenerates every employee's wage structure.
+int RunStructuresCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli

@@ -1,5 +1,7 @@
 #include "employees/register/EmpRegisterData.h"
 
+#include "employees/slots/EmpPostSlots.h"
+
 #include "common/Logs.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
@@ -149,27 +151,8 @@ void SetPayRowDefaults(DataSet& pay, const QString& comp, const QString& code) {
 }
 
 WageStructureResult RunWageGenerator() {
-    DataSet& emp = *AdoSets().at(SlotEmp);
-    DataSet& comp = *AdoSets().at(SlotComp);
-    DataSet& items = *AdoSets().at(SlotPayItem);
-    DataSet& pay = *AdoSets().at(SlotEmpPay);
-    std::optional<QVariantMap> itemRow;
-    if (items.Active() && !items.IsEmpty())
-        itemRow = CurrentRow(items);
-    WageStructureResult r = GenerateWageStructure(CurrentRow(emp), CurrentRow(comp), itemRow, CurrentRow(pay));
-    if (!r.ok || !r.generated)
-        return r;
-    for (auto it = r.row.cbegin(); it != r.row.cend(); ++it) {
-        const QString n = it.key().toLower();
-        if (n == QStringLiteral("comp_cd") || n == QStringLiteral("emp_cd") || n == QStringLiteral("state_chk"))
-            continue;
-        const int f = pay.FindField(it.key());
-        if (f >= 0 && pay.ValueAt(pay.RecNo(), f) != it.value())
-            pay.SetValueAt(f, it.value());
-    }
-    if (pay.State() != DataSetState::Browse)
-        pay.Post();
-    return r;
+    // The generator of the work type over slots 12, 30, 42 and 34; the result is posted into slot 34.
+    return EmpPost_ByWorkType();
 }
 
 void InstallRegisterProcedures() {
