@@ -528,6 +528,15 @@ void DataSet::SetValueAt(int field, const QVariant& value) {
     emit rowChanged(m_cursor);
 }
 
+void DataSet::SetStoredValue(int storedRow, int field, const QVariant& value) {
+    if (storedRow < 0 || storedRow >= m_rows.size() || field < 0 || field >= m_fields.size())
+        throw InputError(NoFieldText(QString::number(field)));
+    m_rows[storedRow][field] = Convert(m_fields[field], value);
+    const int pos = int(m_view.indexOf(storedRow));
+    if (pos >= 0)
+        emit rowChanged(pos);
+}
+
 QVariant DataSet::ValueAt(int row, int field) const {
     return m_rows.at(m_view.at(row)).at(field);
 }
