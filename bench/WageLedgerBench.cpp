@@ -5,6 +5,7 @@
 #include "common/MessageService.h"
 #include "common/NumberFormat.h"
 #include "common/Session.h"
+#include "documents/TQZReadExcel.h"
 #include "documents/TQZWriteExcel.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,28 @@ void FillForm1(const QString& templatePath, const QList<LedgerRow>& rows, bool g
 
 QString g_template;
 
+// Both ways must give the same document: the last employee in rows 1206..1209, the totals below.
+bool CheckFilledCopy(bool growByCopy) {
+    const QList<LedgerRow> rows = Ledger(300);
+    FillForm1(g_template, rows, growByCopy);
+    TQZReadExcel r;
+    if (!r.Create(QStringLiteral("임금대장"), 1, Session().OutputDataFolder + QStringLiteral("임금대장_0001.xlsx")))
+        return false;
+    double total = 0;
+    for (const LedgerRow& e : rows)
+        for (int k = 1; k <= 16; ++k)
+            total += e.kb[k];
+    const bool ok = r.Read_Single(1206, 1) == QStringLiteral("300") && r.Read_Single(1206, 2) == QStringLiteral("사원300") &&
+                    r.Read_Single(1210, 1).startsWith(QStringLiteral("합")) &&
+                    r.Read_Single(1210, 13) == ShortestDecimalText(total) && r.Read_Single(1214, 1).isEmpty();
+    if (!ok)
+        std::fprintf(stderr, "%s: unexpected cells: A1206=%s A1210=%s M1210=%s (want %s)\n",
+                     growByCopy ? "copy-insert" : "in place", qPrintable(r.Read_Single(1206, 1)),
+                     qPrintable(r.Read_Single(1210, 1)), qPrintable(r.Read_Single(1210, 13)),
+                     qPrintable(ShortestDecimalText(total)));
+    return ok;
+}
+
 void BM_WageLedgerForm1(benchmark::State& state, bool growByCopy) {
     const QList<LedgerRow> rows = Ledger(int(state.range(0)));
     for (auto _ : state)
@@ -152,6 +175,8 @@ int main(int argc, char** argv) {
     g_template = QStringLiteral(NEMOSA_TEMPLATE_ROOT "/출력자료/임금대장.xlsx");
     Session().OutputDataFolder = dir.path() + QLatin1Char('/');
 
+    if (!CheckFilledCopy(false) || !CheckFilledCopy(true))
+        return 1;
     benchmark::RegisterBenchmark("WageLedgerForm1/InTemplateArea", BM_WageLedgerForm1, false)
         ->Arg(300)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("WageLedgerForm1/CopyInsertPerEmployee", BM_WageLedgerForm1, true)
