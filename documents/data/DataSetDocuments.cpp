@@ -1,6 +1,7 @@
 #include "documents/data/DataSetDocuments.h"
 
 #include "data/DataSetSlots.h"
+#include "data/SqlText.h"
 #include "data/TQZTable.h"
 #include "documents/DocumentSteps.h"
 #include "documents/TQZWriteExcel.h"
@@ -8,7 +9,12 @@
 
 namespace nemosa {
 
-void OpenCellMap(const QString& code) { GlobalTable().IsOpen_Data(CellMapSlot, CellMapSql(code)); }
+void OpenCellMap(const QString& code) {
+    // The statement of CellMapSql, with the code quoted for the connection's backend (the codes are
+    // Hangul: SQL Server needs a national literal).
+    GlobalTable().IsOpen_Data(CellMapSlot,
+                              QStringLiteral("select * from  cm_excel   where excel_cd = ") + SqlQuote(code));
+}
 
 void Write_DataSet(TQZWriteExcel& writer, std::shared_ptr<const DataSet> ds, const QVariantList& TitleVar,
                    const QVariantList& ValueVar, const QVariantList& ColVar) {
