@@ -38,7 +38,7 @@ QList<int> KeyColumns(const QVariant& key, int fieldCount) {
 
 } // namespace
 
-QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert) {
+QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert, schema::Backend backend) {
     if (IsStateChk(f))
         return QStringLiteral("0");
     const bool null = !v.isValid() || v.isNull();
@@ -53,19 +53,20 @@ QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert) {
         Q_UNUSED(forInsert);
         return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case FieldType::Date:
-        return null ? QStringLiteral("NULL") : SqlQuote(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+        return null ? QStringLiteral("NULL") : SqlQuote(v.toDate().toString(QStringLiteral("yyyy-MM-dd")), backend);
     case FieldType::Time:
-        return null ? QStringLiteral("NULL") : SqlQuote(v.toTime().toString(QStringLiteral("hh:mm:ss")));
+        return null ? QStringLiteral("NULL") : SqlQuote(v.toTime().toString(QStringLiteral("hh:mm:ss")), backend);
     case FieldType::DateTime:
         return null ? QStringLiteral("NULL")
-                    : SqlQuote(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                    : SqlQuote(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), backend);
     case FieldType::Text:
         break;
     }
-    return SqlQuote(null ? QString() : v.toString());
+    return SqlQuote(null ? QString() : v.toString(), backend);
 }
 
-QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& key, const QString& tableName) {
+QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& key, const QString& tableName,
+                                             schema::Backend backend) {
     QList<ChangeStatement> out;
     const int count = ds.FieldCount();
     if (count == 0)
@@ -85,12 +86,12 @@ QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& 
                 const FieldDef& f = fields[i];
                 if (f.autoIncrement || IsStateChk(f))
                     continue;
-                sql += f.name + QStringLiteral(" = ") + ChangeValueText(f, ds.ValueAt(r, i), false);
+                sql += f.name + QStringLiteral(" = ") + ChangeValueText(f, ds.ValueAt(r, i), false, backend);
                 sql += i == count - 2 ? QStringLiteral(" ") : QStringLiteral(" , ");
             }
             QStringList conds;
             for (int c : keyCols)
-                conds.append(fields[c].name + QStringLiteral(" = ") + ChangeValueText(fields[c], ds.ValueAt(r, c), false));
+                conds.append(fields[c].name + QStringLiteral(" = ") + ChangeValueText(fields[c], ds.ValueAt(r, c), false, backend));
             sql += QStringLiteral(" where ") + conds.join(QStringLiteral(" and "));
             // A skipped last value column leaves a dangling comma before the condition.
             sql.replace(QStringLiteral(" ,  where "), QStringLiteral(" where  "));
@@ -102,7 +103,7 @@ QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& 
                 if (f.autoIncrement)
                     continue;
                 names.append(f.name);
-                values.append(ChangeValueText(f, ds.ValueAt(r, i), true));
+                values.append(ChangeValueText(f, ds.ValueAt(r, i), true, backend));
             }
             st.sql = QStringLiteral("insert into %1 (%2) values (%3)")
                          .arg(tableName, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataSet.h"
+#include "data/SqlText.h"
 
 #include <QList>
 #include <QString>
@@ -20,12 +21,14 @@ struct ChangeStatement {
 /// (state_chk, the last column of every edited table). The key specification:
 ///   integer > 0 and not 11: the first key+1 columns;  11: the first column;
 ///   0: the first column;  a list of column positions: those columns.
-/// Every value from the data is a quoted literal (SqlQuote) or a number text.
+/// Every value from the data is a quoted literal (SqlQuote for the backend) or a number text.
 /// Throws InputError for a key that names no column.
-QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& key, const QString& tableName);
+QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& key, const QString& tableName,
+                                             schema::Backend backend = CurrentBackend());
 
 /// The text a column value is written with in a statement (quoted for text, date and time kinds;
 /// number text for numbers; NULL for a missing number).
-QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert);
+QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert,
+                        schema::Backend backend = CurrentBackend());
 
 } // namespace nemosa

@@ -157,6 +157,10 @@ public:
     /// The stored row behind a visible position.
     int StoredRow(int row) const { return m_view.at(row); }
     QVariant StoredValue(int storedRow, int field) const { return m_rows.at(storedRow).at(field); }
+    /// Changes a stored value without edit state, before-post handler or modified mark (bookkeeping
+    /// such as clearing the change mark of a row that was written). The view is not filtered or
+    /// sorted again; the next filter or sort change applies the new value.
+    void SetStoredValue(int storedRow, int field, const QVariant& value);
 
 signals:
     void aboutToReset();

@@ -23,6 +23,8 @@ namespace nemosa {
 
 namespace {
 
+bool g_applyInOneTransaction = true;
+
 std::function<QString(const QString&)>& Decoder() {
     static std::function<QString(const QString&)> d;
     return d;
@@ -59,6 +61,10 @@ TMidServerService::~TMidServerService() {
 void TMidServerService::SetConnectionTextDecoder(std::function<QString(const QString&)> decoder) {
     Decoder() = std::move(decoder);
 }
+
+void TMidServerService::SetApplyInOneTransaction(bool on) { g_applyInOneTransaction = on; }
+
+bool TMidServerService::ApplyInOneTransaction() { return g_applyInOneTransaction; }
 
 QString TMidServerService::ResolveConnectionText(const QString& idStore) {
     if (idStore.contains(QStringLiteral("Provider="), Qt::CaseInsensitive))
@@ -162,12 +168,19 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
     Q_UNUSED(changeType);
     int total = ds.RecordCount();
     ds.First();
-    const QList<ChangeStatement> statements = BuildChangeStatements(ds, key, tableName);
-    // One transaction for the request; each statement under its own savepoint, so a failing
-    // statement is reported and skipped while the others are written.
-    const bool inTransaction = m_conn.db.transaction();
-    if (!inTransaction)
-        WriteErrorLog(tag + u'=' + ErrorText(m_conn.db.lastError()) + QStringLiteral("=begin transaction"));
+    m_failedRows.clear();
+    const QList<ChangeStatement> statements =
+        BuildChangeStatements(ds, key, tableName, m_conn.dialect->backend());
+    // One transaction for the request (unless switched off); each statement under its own
+    // savepoint, so a failing statement is reported and skipped while the others are written.
+    bool inTransaction = false;
+    if (ApplyInOneTransaction()) {
+        inTransaction = m_conn.db.transaction();
+        if (!inTransaction)
+            WriteErrorLog(tag + u'=' + ErrorText(m_conn.db.lastError()) + QStringLiteral("=begin transaction"));
+    }
+    // Every failing statement's text is kept: a later statement that succeeds must not hide it.
+    QStringList errors;
     int n = 0;
     for (const ChangeStatement& st : statements) {
         const QString sp = QStringLiteral("nemosa_sp%1").arg(++n);
@@ -175,8 +188,14 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
             RunSavepointStatement(m_conn.dialect->SavepointSql(sp));
         if (!st.isInsert)
             ServiceMonitor::ShowSql(st.sql);
+        ReturnStr.clear();
         bool ok = true;
         total += ExecStatement(tag, st.sql, nullptr, &ok);
+        if (!ok) {
+            m_failedRows.append(st.row);
+            if (!errors.contains(ReturnStr))
+                errors.append(ReturnStr);
+        }
         if (inTransaction)
             RunSavepointStatement(ok ? m_conn.dialect->ReleaseSavepointSql(sp)
                                      : m_conn.dialect->RollbackToSavepointSql(sp));
@@ -184,9 +203,14 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
     if (inTransaction && !m_conn.db.commit()) {
         const QString msg = ErrorText(m_conn.db.lastError());
         m_conn.db.rollback();
-        ReturnStr = msg;
         WriteErrorLog(tag + u'=' + msg + QStringLiteral("=commit"));
+        // Nothing of the request was written.
+        errors.append(msg);
+        m_failedRows.clear();
+        for (const ChangeStatement& st : statements)
+            m_failedRows.append(st.row);
     }
+    ReturnStr = errors.join(u'\n');
     return total;
 }
 
@@ -245,7 +269,13 @@ int TMidServerService::commandApply(const QString& store, const QString& tag, co
             mException += QStringLiteral("Success = %1").arg(ResultSuccess);
         if (ResultError > 0)
             mException += QStringLiteral(" , Failure = %1").arg(ResultError);
-        out = {Envelope::ApplyResult, ReturnStr, QString(), QString(), QString(), QString()};
+        // [1] every distinct database error text of the request, one a line (empty when none);
+        // [2] the positions (0-based, in the order the rows were sent) of the rows whose statement
+        //     failed, joined by "," (empty when every statement was written); [3]..[5] empty.
+        QStringList failed;
+        for (int r : m_failedRows)
+            failed.append(QString::number(r));
+        out = {Envelope::ApplyResult, ReturnStr, failed.join(u','), QString(), QString(), QString()};
         return 1;
     } catch (const std::exception& e) {
         const QString msg = QString::fromStdString(e.what());

@@ -55,6 +55,11 @@ public:
     /// The connection text a request's IDStore stands for.
     static QString ResolveConnectionText(const QString& idStore);
 
+    /// How a change request writes its statements: true (the default) runs them in one transaction,
+    /// each under its own savepoint, and commits once; false lets every statement commit on its own.
+    static void SetApplyInOneTransaction(bool on);
+    static bool ApplyInOneTransaction();
+
     QString title;
     bool mInitialized = false;
     QString mException;
@@ -80,6 +85,8 @@ private:
 
     ConnectionPool::Handle m_conn;
     std::unique_ptr<DataSet> mDS;
+    /// Rows (positions in the sent order) whose statement failed during the last change request.
+    QList<int> m_failedRows;
 };
 
 } // namespace nemosa

@@ -20,6 +20,7 @@ namespace nemosa {
 namespace {
 
 QString g_lastExecError;
+QList<int> g_lastApplyFailedRows;
 
 struct BusyScope {
     BusyScope() {
@@ -145,6 +146,9 @@ void ProcessResult(const QVariantList& result) {
         break;
     }
     case Envelope::ApplyResult: {
+        g_lastApplyFailedRows.clear();
+        for (const QString& part : result.value(2).toString().split(u',', Qt::SkipEmptyParts))
+            g_lastApplyFailedRows.append(part.trimmed().toInt());
         const QString err = result.value(1).toString();
         if (!err.isEmpty())
             Messages().show(err);
@@ -171,6 +175,7 @@ int RequestOpen(const QString& sql, int slot, bool slotWasFilled) {
 }
 
 int RequestApply(int slot, const QString& table, const QVariant& key) {
+    g_lastApplyFailedRows.clear();
     try {
         const QString layout = RecordsetToXml(*LayoutSets().at(slot));
         const QString rows = DataSetToJson(*AdoSets().at(slot));
@@ -193,6 +198,8 @@ int RequestExec(const QString& sql) {
 }
 
 QString LastExecError() { return g_lastExecError; }
+
+QList<int> LastApplyFailedRows() { return g_lastApplyFailedRows; }
 
 int RequestStoredProc(const QString& procName, int slot, const QStringList& names, const QStringList& values,
                       const QList<int>& sizes) {

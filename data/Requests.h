@@ -33,6 +33,9 @@ int RequestOpen(const QString& sql, int slot, bool slotWasFilled);
 /// [2, 2, table, layout of LayoutSets[slot], key, visible rows of AdoSets[slot] as JSON].
 /// 0 when the request could not be carried out.
 int RequestApply(int slot, const QString& table, const QVariant& key);
+/// The rows of the last change request whose statement failed, as positions among the rows sent
+/// (the visible rows of the slot at the time of sending, in their order).
+QList<int> LastApplyFailedRows();
 /// [9, sql, "0", "0", "0", "0"]. 0 when the statement failed (LastExecError() tells why).
 int RequestExec(const QString& sql);
 QString LastExecError();

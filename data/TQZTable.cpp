@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Logs.h"
 #include "common/MessageService.h"
+#include "common/NumberText.h"
 #include "common/Session.h"
 #include "common/TimeText.h"
 #include "data/ConnectionPool.h"
@@ -19,22 +20,6 @@ namespace nemosa {
 namespace {
 
 const QString NumberDisplay = QStringLiteral("#,##0.##");
-
-// n right-aligned in width positions, leading blanks written as zeros ("%*d").
-QString ZeroPadded(int n, int width) {
-    QString s = QString::asprintf("%*d", width, n);
-    for (qsizetype i = 0; i < s.size() && s[i] == u' '; ++i)
-        s[i] = u'0';
-    return s;
-}
-
-// The same with the general float format ("%*g").
-QString ZeroPaddedFloat(int width, double x) {
-    QString s = QString::asprintf("%*g", width, x);
-    for (qsizetype i = 0; i < s.size() && s[i] == u' '; ++i)
-        s[i] = u'0';
-    return s;
-}
 
 } // namespace
 
@@ -138,14 +123,18 @@ void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
     if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert)
         ds->Post();
     bool sent = true;
+    QList<int> sentRows;   // stored rows, in the order they were sent
     const QString oldSort = ds->Sort();
     try {
         ds->SetIndexFieldNames(QStringLiteral("state_chk"));
         ds->SetFiltered(false);
         ds->SetFilter(QStringLiteral("state_chk = '1' OR state_chk = '2'"));
         ds->SetFiltered(true);
-        if (ds->RecordCount() > 0)
+        if (ds->RecordCount() > 0) {
+            for (int r = 0; r < ds->RecordCount(); ++r)
+                sentRows.append(ds->StoredRow(r));
             sent = RequestApply(adnum_, tbl, keyv) > 0;
+        }
         ds->SetFiltered(false);
         ds->SetFilter(QString());
         ds->SetFiltered(true);
@@ -156,6 +145,13 @@ void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
     // A change request that could not be carried out must not look like a save.
     if (!sent)
         throw InputError(saveError);
+    // Written rows are stored now: a second save must not send them again. A row whose statement
+    // failed keeps its mark, so the next save tries it again.
+    const int chk = ds->FindField(QStringLiteral("state_chk"));
+    const QList<int> failed = LastApplyFailedRows();
+    for (int i = 0; chk >= 0 && i < sentRows.size(); ++i)
+        if (!failed.contains(i))
+            ds->SetStoredValue(sentRows[i], chk, 0);
 }
 
 void TQZTable::FuncSave(int adnum_, const QString& ReadSql, const QString& code, const QString& tbl, int keyv) {
@@ -239,12 +235,12 @@ QString TQZTable::GetSerial_ADORem(const QString& TableName, const QString& SeqF
     RequestOpen(sql, 31, wasFilled);
     const QString s = ReturnStr.mid(SeqStartValue.size());
     if (s.isEmpty())
-        return SeqStartValue + ZeroPadded(1, SeqSize);
+        return SeqStartValue + IntToZeroText(1, SeqSize);
     bool ok = false;
     const int n = s.trimmed().toInt(&ok);
     if (!ok)
-        return SeqStartValue + ZeroPadded(1, SeqSize);
-    return SeqStartValue + ZeroPadded(n + 1, SeqSize);
+        return SeqStartValue + IntToZeroText(1, SeqSize);
+    return SeqStartValue + IntToZeroText(n + 1, SeqSize);
 }
 
 bool TQZTable::TablePost(int pGpr, const QString& TableName, const QString& pCDS) {
@@ -274,7 +270,7 @@ QString NextSerialInSet(const DataSet& ds, const QString& keyField, const QStrin
             last = s;
     }
     const int next = TextToInt(last) + 1;
-    return width > 0 ? ZeroPaddedFloat(width, next) : QString::number(next);
+    return width > 0 ? FloatToZeroText(width, next) : QString::number(next);
 }
 
 } // namespace nemosa

@@ -1,4 +1,5 @@
 #include "common/Errors.h"
+#include "common/Session.h"
 #include "data/ChangeSqlBuilder.h"
 #include "data/SqlText.h"
 
@@ -76,4 +77,35 @@ TEST(ChangeSqlBuilder, ValuesQuotesZerosNullsAndSkippedRows) {
                                         "'O''Brien ''); drop table t;--', 0, 0)"));
     EXPECT_EQ(st[1].sql, QStringLiteral("insert into T (comp_cd, emp_nm, pay, cnt) values ('003', '', NULL, NULL)"));
     EXPECT_EQ(SqlQuote(QStringLiteral("a'b''c")), QStringLiteral("'a''b''''c'"));
+}
+
+TEST(SqlText, NationalLiteralsOnSqlServerOnly) {
+    struct Case {
+        schema::Backend backend;
+        QString literal;
+    } cases[] = {
+        {schema::Backend::Sqlite, QStringLiteral("'김''철수 O''Brien'")},
+        {schema::Backend::Postgres, QStringLiteral("'김''철수 O''Brien'")},
+        {schema::Backend::SqlServer, QStringLiteral("N'김''철수 O''Brien'")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SqlQuote(QStringLiteral("김'철수 O'Brien"), c.backend), c.literal) << int(c.backend);
+
+    // Statements built for SQL Server carry national literals for every quoted value.
+    const auto st = BuildChangeStatements(*PaySet(2), 1, QStringLiteral("T"), schema::Backend::SqlServer);
+    ASSERT_EQ(st.size(), 1);
+    EXPECT_EQ(st[0].sql, QStringLiteral(" update T set comp_cd = N'001' , emp_cd = N'A01' , pay = 1500  where "
+                                        "comp_cd = N'001' and emp_cd = N'A01'"));
+
+    // Without a named backend the current connection decides.
+    ResetSession();
+    Session().ConnectionText =
+        QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=sa;Initial Catalog=NEMOSA;Data Source=srv");
+    EXPECT_EQ(SqlQuote(QStringLiteral("홍길동")), QStringLiteral("N'홍길동'"));
+    EXPECT_EQ(BuildChangeStatements(*PaySet(1), 0, QStringLiteral("T"))[0].sql,
+              QStringLiteral("insert into T (comp_cd, emp_cd, pay) values (N'001', N'A01', 1500)"));
+    Session().ConnectionText = QStringLiteral("Provider=PostgreSQL;Data Source=db;Initial Catalog=nemosa");
+    EXPECT_EQ(SqlQuote(QStringLiteral("홍길동")), QStringLiteral("'홍길동'"));
+    ResetSession();
+    EXPECT_EQ(SqlQuote(QStringLiteral("홍길동")), QStringLiteral("'홍길동'"));
 }

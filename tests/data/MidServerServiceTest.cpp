@@ -142,6 +142,48 @@ TEST_P(ServiceTest, ApplyReportsAFailingStatementAndWritesTheOthers) {
               (QStringList{QStringLiteral("E001|김철수"), QStringLiteral("E002|고침"), QStringLiteral("E009|새사람")}));
 }
 
+TEST_P(ServiceTest, ApplyTellsEveryErrorAndWhichRowsFailed) {
+    db->exec(QStringLiteral("create unique index t_emp_nm on t_emp (emp_nm)"));
+    const QString keyTaken = QStringLiteral(
+        "{\"comp_cd\":\"001\",\"emp_cd\":\"E001\",\"emp_nm\":\"중복키\",\"pay\":1,\"cnt\":1,\"state_chk\":1}");
+    const QString nameTaken = QStringLiteral(
+        "{\"comp_cd\":\"001\",\"emp_cd\":\"E011\",\"emp_nm\":\"김철수\",\"pay\":1,\"cnt\":1,\"state_chk\":1}");
+    auto good = [](const char* emp) {
+        return QStringLiteral("{\"comp_cd\":\"001\",\"emp_cd\":\"%1\",\"emp_nm\":\"%1\",\"pay\":1,\"cnt\":1,"
+                              "\"state_chk\":1}")
+            .arg(QLatin1String(emp));
+    };
+    const QString keyError = apply(u'[' + keyTaken + u']').value(1).toString();
+    const QString nameError = apply(u'[' + nameTaken + u']').value(1).toString();
+    ASSERT_FALSE(keyError.isEmpty());
+    ASSERT_FALSE(nameError.isEmpty());
+    ASSERT_NE(keyError, nameError);
+
+    // Both failures come back although good rows follow each of them.
+    const QVariantList r = apply(u'[' + keyTaken + u',' + good("E010") + u',' + nameTaken + u',' + good("E012") + u']');
+    EXPECT_EQ(r[1].toString(), keyError + u'\n' + nameError);
+    EXPECT_EQ(r[2].toString(), QStringLiteral("0,2"));
+    EXPECT_EQ(db->rows(QStringLiteral("select emp_cd from t_emp where comp_cd = '001' order by emp_cd")),
+              (QStringList{QStringLiteral("E001"), QStringLiteral("E002"), QStringLiteral("E010"),
+                           QStringLiteral("E012")}));
+    // Every statement written: [2] stays the empty text of before.
+    const QVariantList ok = apply(u'[' + good("E013") + u']');
+    EXPECT_EQ(ok[1].toString(), QString());
+    EXPECT_EQ(ok[2].toString(), QString());
+}
+
+TEST_P(ServiceTest, ApplyWithAutocommitPerStatementWritesTheSame) {
+    TMidServerService::SetApplyInOneTransaction(false);
+    const QVariantList r = apply(QStringLiteral(
+        "[{\"comp_cd\":\"001\",\"emp_cd\":\"E001\",\"emp_nm\":\"중복\",\"pay\":1,\"cnt\":1,\"state_chk\":1},"
+        "{\"comp_cd\":\"001\",\"emp_cd\":\"E002\",\"emp_nm\":\"고침\",\"pay\":5,\"cnt\":5,\"state_chk\":2}]"));
+    TMidServerService::SetApplyInOneTransaction(true);
+    EXPECT_FALSE(r[1].toString().isEmpty());
+    EXPECT_EQ(r[2].toString(), QStringLiteral("0"));
+    EXPECT_EQ(db->rows(QStringLiteral("select emp_cd, emp_nm from t_emp where comp_cd = '001' order by emp_cd")),
+              (QStringList{QStringLiteral("E001|김철수"), QStringLiteral("E002|고침")}));
+}
+
 TEST_P(ServiceTest, ExecReturnsRowsAffectedAndTheConnectionIsPooled) {
     QVariant out;
     ASSERT_EQ(call({9, QStringLiteral("update t_emp set cnt = 7 where comp_cd = '001'"), QStringLiteral("0"),

@@ -102,6 +102,74 @@ TEST_P(TableTest, FuncSaveShowsTheErrorOfAFailingRowAndKeepsTheOthers) {
     EXPECT_EQ(stored().value(2), QStringLiteral("002|E077|다른회사|1"));
 }
 
+TEST_P(TableTest, SavedRowsAreUnmarkedAndAFailingRowKeepsItsMark) {
+    DataSet& ds = read();
+    ds.Append();
+    ds.SetValue(QStringLiteral("comp_cd"), QStringLiteral("001"));
+    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E050"));
+    ds.SetValue(QStringLiteral("emp_nm"), QStringLiteral("새사람"));
+    ds.Post();
+    ds.Append();
+    ds.SetValue(QStringLiteral("comp_cd"), QStringLiteral("002"));
+    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E077"));   // stored already: its insert fails
+    ds.SetValue(QStringLiteral("emp_nm"), QStringLiteral("중복"));
+    ds.Post();
+    auto markOf = [&](const QString& comp, const QString& emp) {
+        EXPECT_TRUE(ds.Locate(QStringLiteral("comp_cd;emp_cd"), QVariantList{comp, emp}));
+        return ds.Integer(QStringLiteral("state_chk"));
+    };
+
+    GlobalTable().FuncSave(34, QString(), QString(), QStringLiteral("t_emp"), 1);
+    ASSERT_EQ(env.messages().texts().size(), 1);
+    const QString error = env.messages().lastText();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(stored().size(), 4);
+    EXPECT_TRUE(stored().contains(QStringLiteral("001|E050|새사람|")));
+    EXPECT_EQ(markOf(QStringLiteral("001"), QStringLiteral("E050")), 0);
+    EXPECT_EQ(markOf(QStringLiteral("002"), QStringLiteral("E077")), 1);
+    EXPECT_EQ(ds.RecordCount(), 4);
+
+    // A second save without reloading sends only the row that failed: same error, nothing doubled.
+    env.messages().clear();
+    GlobalTable().FuncSave(34, QString(), QString(), QStringLiteral("t_emp"), 1);
+    EXPECT_EQ(env.messages().texts(), QStringList{error});
+    EXPECT_EQ(stored().size(), 4);
+    EXPECT_EQ(markOf(QStringLiteral("001"), QStringLiteral("E050")), 0);
+    EXPECT_EQ(markOf(QStringLiteral("002"), QStringLiteral("E077")), 1);
+
+    // The stored row edited again goes as an update; once the failing row is put right, all is stored.
+    markOf(QStringLiteral("001"), QStringLiteral("E050"));
+    ds.SetValue(QStringLiteral("emp_nm"), QStringLiteral("고친사람"));
+    ds.Post();
+    markOf(QStringLiteral("002"), QStringLiteral("E077"));
+    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E078"));
+    ds.Post();
+    env.messages().clear();
+    GlobalTable().FuncSave(34, QString(), QString(), QStringLiteral("t_emp"), 1);
+    EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().lastText().toStdString();
+    EXPECT_TRUE(stored().contains(QStringLiteral("001|E050|고친사람|")));
+    EXPECT_TRUE(stored().contains(QStringLiteral("002|E078|중복|")));
+    EXPECT_EQ(stored().size(), 5);
+    EXPECT_EQ(markOf(QStringLiteral("002"), QStringLiteral("E078")), 0);
+}
+
+TEST_P(TableTest, AnOpenWrittenInCapitalsRenewsTheLayoutCopy) {
+    GlobalTable().TableRead(QStringLiteral("select emp_cd, state_chk from t_emp"), QStringLiteral("t_emp"), nullptr, 34);
+    ASSERT_EQ(LayoutSets().at(34)->FieldCount(), 2);
+    GlobalTable().TableRead(QStringLiteral("SELECT * FROM t_emp WHERE comp_cd = '001' ORDER BY emp_cd"),
+                            QStringLiteral("t_emp"), nullptr, 34);
+    DataSet& ds = *AdoSets().at(34);
+    ASSERT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(LayoutSets().at(34)->FieldCount(), 6);
+    EXPECT_EQ(LayoutSets().at(34)->RecordCount(), 0);
+    // The save sends the layout of this open: every column is written.
+    ds.SetValue(QStringLiteral("pay"), 3000000.5);
+    ds.Post();
+    GlobalTable().FuncSave(34, QString(), QString(), QStringLiteral("t_emp"), 1);
+    EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().lastText().toStdString();
+    EXPECT_EQ(stored().value(0), QStringLiteral("001|E001|김철수|3000000.5"));
+}
+
 TEST_P(TableTest, FuncSaveOfASlotThatCannotBeSentIsAnError) {
     // Filled by the direct path: no layout copy, so nothing can be sent.
     GlobalTable().IsOpen_Data_dir(35, QStringLiteral("select * from t_emp"));

@@ -1,0 +1,146 @@
+// The data road under load: opening a 1,000-row query into a slot and sending 1,000 changed rows
+// back through GlobalTable(), on SQLite and (when NEMOSA_TEST_PG names a server, e.g. under
+// scripts/with-postgres.sh) on PostgreSQL; the change request with one transaction and with one
+// autocommit per statement.
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "data/ConnectionPool.h"
+#include "data/DataSetSlots.h"
+#include "data/MidServerService.h"
+#include "data/TQZTable.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace nemosa;
+
+namespace {
+
+constexpr int Rows = 1000;
+constexpr int Slot = 51;
+const QString SelectSql = QStringLiteral("select * from t_bench where comp_cd = '001' order by emp_cd");
+
+struct Backend {
+    QString name;
+    QString connText;
+};
+
+void Exec(const QString& connText, const QString& sql) {
+    auto h = ConnectionPool::Acquire(connText);
+    QSqlQuery q(h.db);
+    if (!q.exec(sql))
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+void Fill(const QString& connText, const QString& realType) {
+    Exec(connText, QStringLiteral("drop table if exists t_bench"));
+    Exec(connText, QStringLiteral("create table t_bench (comp_cd varchar(10) not null, emp_cd varchar(10) not null, "
+                                  "emp_nm varchar(50), dept varchar(50), dt_ipsa varchar(10), pay %1, kb01 %1, "
+                                  "kb02 %1, kb03 %1, kong01 %1, cnt integer, state_chk integer default 0, "
+                                  "primary key (comp_cd, emp_cd))")
+                       .arg(realType));
+    auto h = ConnectionPool::Acquire(connText);
+    h.db.transaction();
+    QSqlQuery q(h.db);
+    q.prepare(QStringLiteral("insert into t_bench values ('001', ?, ?, '관리부', '2020-03-02', ?, ?, ?, ?, ?, ?, 0)"));
+    for (int i = 0; i < Rows; ++i) {
+        q.addBindValue(QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0')));
+        q.addBindValue(QStringLiteral("사원%1").arg(i));
+        q.addBindValue(2090000.0 + i);
+        q.addBindValue(2090000.0);
+        q.addBindValue(125000.5);
+        q.addBindValue(0.0);
+        q.addBindValue(94050.0);
+        q.addBindValue(i % 7);
+        q.exec();
+    }
+    h.db.commit();
+}
+
+void Use(const Backend& b) {
+    Session().StoredConnText = b.connText;
+    Session().ConnectionText = b.connText;
+}
+
+void BM_Open(benchmark::State& state, Backend b) {
+    Use(b);
+    for (auto _ : state) {
+        GlobalTable().TableRead(SelectSql, QStringLiteral("t_bench"), nullptr, Slot);
+        if (AdoSets().at(Slot)->RecordCount() != Rows)
+            state.SkipWithError("open did not bring every row");
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+void BM_Apply(benchmark::State& state, Backend b, bool oneTransaction) {
+    Use(b);
+    TMidServerService::SetApplyInOneTransaction(oneTransaction);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GlobalTable().TableRead(SelectSql, QStringLiteral("t_bench"), nullptr, Slot);
+        DataSet& ds = *AdoSets().at(Slot);
+        ++round;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            ds.SetValue(QStringLiteral("pay"), 2000000.0 + round);
+            ds.SetValue(QStringLiteral("emp_nm"), QStringLiteral("사원 %1").arg(round));
+            ds.Post();
+        }
+        state.ResumeTiming();
+        GlobalTable().FuncSave(Slot, SelectSql, QStringLiteral("comp_cd;emp_cd"), QStringLiteral("t_bench"), 1);
+    }
+    TMidServerService::SetApplyInOneTransaction(true);
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    ScriptedMessageService messages;
+    MessageServiceGuard guard(&messages);
+
+    QList<Backend> backends;
+    backends.append({QStringLiteral("SQLite"),
+                     QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db"))});
+    Fill(backends.last().connText, QStringLiteral("real"));
+    const QString pg = qEnvironmentVariable("NEMOSA_TEST_PG");
+    if (!pg.isEmpty()) {
+        Exec(pg, QStringLiteral("drop database if exists nemosa_bench"));
+        Exec(pg, QStringLiteral("create database nemosa_bench"));
+        QString text = pg;
+        text.replace(QStringLiteral("Initial Catalog=postgres"), QStringLiteral("Initial Catalog=nemosa_bench"));
+        backends.append({QStringLiteral("PostgreSQL"), text});
+        Fill(text, QStringLiteral("double precision"));
+    } else {
+        std::fprintf(stderr, "NEMOSA_TEST_PG is not set: PostgreSQL left out (run under scripts/with-postgres.sh)\n");
+    }
+
+    for (const Backend& b : backends) {
+        benchmark::RegisterBenchmark(("Open1000Rows/" + b.name.toStdString()).c_str(), BM_Open, b)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Apply1000Rows/OneTransaction/" + b.name.toStdString()).c_str(), BM_Apply, b,
+                                     true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Apply1000Rows/AutocommitEach/" + b.name.toStdString()).c_str(), BM_Apply, b,
+                                     false)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (messages.texts().size() > 0)
+        std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
+    ConnectionPool::CloseAll();
+    if (!pg.isEmpty())
+        Exec(pg, QStringLiteral("drop database if exists nemosa_bench"));
+    ConnectionPool::CloseAll();
+    return 0;
+}
