@@ -63,12 +63,6 @@ bool PrepareOutputFolder() {
     return ForceDirPath(s.OutputDataFolder);
 }
 
-QString CellMapSql(const QString& code) {
-    QString quoted = code;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("select * from  cm_excel   where excel_cd = '") + quoted + QLatin1Char('\'');
-}
-
 void FillFromCellMap(TQZWriteExcel& writer, const RowSource& cellMap, const RowSource& source, int sourceRow,
                      bool acceptF, bool guarded) {
     const int cUse = cellMap.columnIndex(QStringLiteral("isuse"));

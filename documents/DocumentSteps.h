@@ -24,9 +24,6 @@ QString InputTemplatePath();
 /// Yes creates it. Returns whether the output folder exists afterwards.
 bool PrepareOutputFolder();
 
-/// The statement that reads the cell map of a document.
-QString CellMapSql(const QString& code);
-
 /// Writes the cell map `cellMap` (rows of cm_excel) with the values of row `sourceRow` of `source`.
 /// Guarded: a row that fails shows the field's text (or a note naming a missing field) and ends
 /// the map; unguarded: the failure raises InputError.

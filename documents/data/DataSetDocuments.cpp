@@ -9,11 +9,14 @@
 
 namespace nemosa {
 
+QString CellMapSql(const QString& code) {
+    // The code is quoted for the connection's backend (the codes are Hangul: SQL Server needs a
+    // national literal).
+    return QStringLiteral("select * from  cm_excel   where excel_cd = ") + SqlQuote(code);
+}
+
 void OpenCellMap(const QString& code) {
-    // The statement of CellMapSql, with the code quoted for the connection's backend (the codes are
-    // Hangul: SQL Server needs a national literal).
-    GlobalTable().IsOpen_Data(CellMapSlot,
-                              QStringLiteral("select * from  cm_excel   where excel_cd = ") + SqlQuote(code));
+    GlobalTable().IsOpen_Data(CellMapSlot, CellMapSql(code));
 }
 
 void Write_DataSet(TQZWriteExcel& writer, std::shared_ptr<const DataSet> ds, const QVariantList& TitleVar,

@@ -14,8 +14,10 @@ class TQZWriteExcel;
 /// The slot the cell maps of the documents are read into.
 constexpr int CellMapSlot = 47;
 
-/// Opens the cell map of a document (rows of cm_excel whose excel_cd is `code`) into slot 47; the
-/// statement is that of CellMapSql with the code quoted for the connection's backend.
+/// The statement that reads the cell map of a document, the code quoted for the connection's backend.
+QString CellMapSql(const QString& code);
+
+/// Opens the cell map of a document (rows of cm_excel whose excel_cd is `code`) into slot 47.
 void OpenCellMap(const QString& code);
 
 /// Write_DataSet over a dataset: titles at ExcelRowCursor, then one worksheet row per visible row.

@@ -202,7 +202,6 @@ TEST(SeedCellMaps, InsertsMissingRowsOnce) {
         ASSERT_TRUE(q.exec(QStringLiteral("select isuse from cm_excel where excel_cd = '근로자명부' and \"row\" = 3 and \"col\" = 3")));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("N"));
-        EXPECT_EQ(CellMapSql(QStringLiteral("근로자명부")), QStringLiteral("select * from  cm_excel   where excel_cd = '근로자명부'"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("seed"));

@@ -60,6 +60,8 @@ protected:
 } // namespace
 
 TEST_F(DataSetDocumentTest, CellMapFillsFromTheCurrentRowOfASlot) {
+    EXPECT_EQ(CellMapSql(QStringLiteral("근로자'명부")),
+              QStringLiteral("select * from  cm_excel   where excel_cd = '근로자''명부'"));
     OpenCellMap(QStringLiteral("시험양식"));
     ASSERT_EQ(AdoSets().at(CellMapSlot)->RecordCount(), 4);
     AdoSets().at(44)->Locate(QStringLiteral("emp_cd"), QStringLiteral("E002"));
