@@ -259,6 +259,8 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
 
     // ---- 개인등록: a monthly-paid day worker and an hourly-paid two-shift worker ----
     env.messages().clear();
+    QString specTitle, specShown, specAfter;
+    QStringList specAsked;
     QString dayTitle, breakShownAgain, dayBreak, shiftBreakA, shiftBreakB;
     EXPECT_EQ(open(QStringLiteral("개인등록"),
                    [&](QDialog* d) {
@@ -280,6 +282,15 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
                            breakShownAgain = again.shownTotal;
                        }
                        dayBreak = child<QLineEdit>(d, QStringLiteral("td1_hyu"))->text();
+                       {
+                           BreakAnswer none{QString(), QString()};   // special work: opened and left as it is
+                           child<QPushButton>(d, QStringLiteral("btnSpec"))->click();
+                           specTitle = none.title;
+                           specShown = none.shownTotal;
+                       }
+                       specAfter = child<QLineEdit>(d, QStringLiteral("knro_spec"))->text();
+                       specAsked = env.messages().texts();
+                       env.messages().clear();
                        choose(d, QStringLiteral("Is42"), QStringLiteral("휴무"));
                        child<QPushButton>(d, QStringLiteral("btnPost"))->click();
 
@@ -308,6 +319,14 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
               QStringLiteral("인사등록"));
     EXPECT_EQ(dayTitle, QStringLiteral("세부휴게시간"));
     EXPECT_EQ(breakShownAgain, QStringLiteral("01:00"));
+    EXPECT_EQ(specTitle, QStringLiteral("특별근무시간"));
+    // An employee without special work is offered the five weekday rows, stored empty.
+    EXPECT_EQ(specAsked, QStringList{QStringLiteral("데이타 를 추가 할까요?")});
+    EXPECT_EQ(specShown, QStringLiteral("00:00"));
+    EXPECT_EQ(specAfter, QStringLiteral("00:00"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from hx_emp_hyu where emp_cd = '0001' and div1 = '특근' and "
+                                  "hyu_sil = '00:00'")),
+              QStringList{QStringLiteral("5")});
     EXPECT_EQ(dayBreak, QStringLiteral("01:00"));
     EXPECT_EQ(shiftBreakA, QStringLiteral("01:00"));
     EXPECT_EQ(shiftBreakB, QStringLiteral("01:00"));
@@ -318,7 +337,7 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
               (QStringList{QStringLiteral("0001|김철수|상근제|월급제|2090000|YES"),
                            QStringLiteral("0002|이영희|2교대제|시급제|10000|YES")}));
     EXPECT_EQ(rows(QStringLiteral("select emp_cd, div1, div2, hyu_begin, hyu_end, hyu_sil from hx_emp_hyu "
-                                  "where comp_cd = '1001' order by emp_cd, div1, div2")),
+                                  "where comp_cd = '1001' and div1 <> '특근' order by emp_cd, div1, div2")),
               (QStringList{QStringLiteral("0001|상근제|평일|12:00|13:00|01:00"),
                            QStringLiteral("0002|2교대제|야간|00:00|01:00|01:00"),
                            QStringLiteral("0002|2교대제|주간|12:00|13:00|01:00")}));
