@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -363,6 +364,22 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("정상적으로 회원자료가 수정되었습니다.")});
     EXPECT_EQ(rows(QStringLiteral("select name, comp_cd from hx_member where id = 'clerk01'")),
               QStringList{QStringLiteral("김주임|1001")});
+
+    // ---- 메모장: a note on the company, offered again at the next start ----
+    env.messages().clear();
+    EXPECT_EQ(open(QStringLiteral("메모장"),
+                   [](QDialog* d) {
+                       child<QPlainTextEdit>(d, QStringLiteral("DBMemo_desc1"))
+                           ->setPlainText(QStringLiteral("4대보험 신고 마감 15일"));
+                       child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+                   }),
+              QStringLiteral("메모장"));
+    EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'/').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select desc1 from hx_comp where comp_cd = '1001'")),
+              QStringList{QStringLiteral("4대보험 신고 마감 15일")});
+    env.messages().answer(MsgButton::No);
+    form->AfterLogin();
+    EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("메모장 자료가 있읍니다. 보기할까요?")});
 
     // ---- 관리자모드: a signed-up member has no grade; only grade 1 gets the window ----
     env.messages().clear();
