@@ -1,5 +1,7 @@
 #include "employees/hyu/TfmIns_Emp_Hyu.h"
 
+#include "common/Errors.h"
+
 #include "common/MessageService.h"
 #include "common/Session.h"
 #include "common/TimeText.h"
@@ -105,7 +107,16 @@ void TfmIns_Emp_Hyu::saveRow() {
     DataSet& ds = rows();
     if (!ds.Active() || ds.IsEmpty() || empcode.isEmpty())
         return;
+    // Writing the start into the row refreshes every bound box, so the typed end is taken first.
+    const QString typedBegin = m_begin->text().trimmed();
+    const QString typedEnd = m_end->text().trimmed();
+    // A start without an end would be stored as a break running to midnight.
+    if (typedEnd.isEmpty() && !typedBegin.isEmpty() && typedBegin != QStringLiteral("00:00")) {
+        m_end->setFocus();
+        throw InputError(QStringLiteral("휴게 종료시각을 입력바랍니다."));
+    }
     const QString begin = takeTime(m_begin, QStringLiteral("hyu_begin"));
+    m_end->setText(typedEnd);
     const QString end = takeTime(m_end, QStringLiteral("hyu_end"));
     ds.SetValue(QStringLiteral("hyu_sil"), TimeTextSpan(begin, end, QStringLiteral("00:00")));
     ds.Post();

@@ -126,3 +126,22 @@ TEST_F(BreakDialogTest, ClosingDropsAnEmptyNewPeriodAndEscapeReturnsNoTotal) {
     QTest::keyClick(esc.get(), Qt::Key_Escape);
     EXPECT_EQ(esc->result(), QDialog::Rejected);
 }
+
+TEST_F(BreakDialogTest, ClosingWithTimesNotYetCommittedStoresWhatWasTyped) {
+    // Both boxes typed, neither left: closing stores the period as typed, not a break to midnight.
+    auto w = open();
+    w->beginBox()->setText(QStringLiteral("12:00"));
+    w->endBox()->setText(QStringLiteral("13:00"));
+    w->btnCloseClick();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("상근제|평일|001|12:00|13:00|01:00")});
+    EXPECT_EQ(w->SumTime(), QStringLiteral("01:00"));
+
+    // A start without an end is refused and the dialog stays open with nothing stored.
+    auto second = open(QStringLiteral("토요일"));
+    second->beginBox()->setText(QStringLiteral("12:00"));
+    second->btnCloseClick();
+    EXPECT_EQ(env.messages().lastText(), QStringLiteral("휴게 종료시각을 입력바랍니다."));
+    EXPECT_NE(second->result(), QDialog::Accepted);
+    EXPECT_EQ(stored().size(), 1);
+}
