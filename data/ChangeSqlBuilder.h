@@ -18,7 +18,7 @@ struct ChangeStatement {
 
 /// Turns the marked rows of a dataset into statements: state_chk 1 -> insert, 2 -> update keyed
 /// by the first columns; other rows are skipped. The value columns are all fields but the last
-/// (state_chk, the last column of every edited table). The key specification:
+/// (state_chk, the last column of every edited table). The update key:
 ///   integer > 0 and not 11: the first key+1 columns;  11: the first column;
 ///   0: the first column;  a list of column positions: those columns.
 /// Every value from the data is a quoted literal (SqlQuote for the backend) or a number text.

@@ -17,8 +17,8 @@ QStringList& PoolNames() {
 } // namespace
 
 ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
-    const ConnectionSpec spec = ParseConnectionText(connectionText);
-    const SqlDialect& dialect = SqlDialect::For(spec.backend);
+    const ConnectionSettings conn = ParseConnectionText(connectionText);
+    const SqlDialect& dialect = SqlDialect::For(conn.backend);
     const QString name = QStringLiteral("nemosa-") +
                          QString::fromLatin1(QCryptographicHash::hash(connectionText.toUtf8(),
                                                                       QCryptographicHash::Sha1)
@@ -35,11 +35,11 @@ ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
     QString error;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driverName(), name);
-        dialect.configure(db, spec);
+        dialect.configure(db, conn);
         if (db.open()) {
             for (const QString& stmt : dialect.sessionSetup())
                 QSqlQuery(db).exec(stmt);
-            error = schema::Migrate(db, spec.backend);
+            error = schema::Migrate(db, conn.backend);
             if (error.isEmpty()) {
                 PoolNames().append(name);
                 return {db, &dialect};

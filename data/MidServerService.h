@@ -40,7 +40,7 @@ public:
     /// Runs one statement on the default connection; the persisted XML of a query's result, empty
     /// otherwise or on an error.
     QString DoExecuteSQL(int SQLOperation, const QString& SQLQuery, int& RecordAffected);
-    /// Applies the marked rows of a persisted XML text to a table (key specification 0).
+    /// Applies the marked rows of a persisted XML text to a table (update key 0).
     bool DoHandleTable(int Tableoperation, const QString& TableName, const QString& TableBody, int& RecordAffected);
     /// The request entry point; returns a count > 0 when the command was carried out.
     int DoHandshake(const QVariant& IDStore, const QVariant& IDNation, const QString& VerProgram,

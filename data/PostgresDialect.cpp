@@ -4,12 +4,12 @@
 
 namespace nemosa {
 
-void PostgresDialect::configure(QSqlDatabase& db, const ConnectionSpec& spec) const {
-    db.setHostName(spec.dataSource.isEmpty() ? QStringLiteral("127.0.0.1") : spec.dataSource);
-    db.setPort(spec.port > 0 ? spec.port : 5432);
-    db.setDatabaseName(spec.catalog.isEmpty() ? QStringLiteral("postgres") : spec.catalog);
-    db.setUserName(spec.user);
-    db.setPassword(spec.password);
+void PostgresDialect::configure(QSqlDatabase& db, const ConnectionSettings& conn) const {
+    db.setHostName(conn.dataSource.isEmpty() ? QStringLiteral("127.0.0.1") : conn.dataSource);
+    db.setPort(conn.port > 0 ? conn.port : 5432);
+    db.setDatabaseName(conn.catalog.isEmpty() ? QStringLiteral("postgres") : conn.catalog);
+    db.setUserName(conn.user);
+    db.setPassword(conn.password);
 }
 
 } // namespace nemosa

@@ -9,7 +9,7 @@ class PostgresDialect : public SqlDialect {
 public:
     schema::Backend backend() const override { return schema::Backend::Postgres; }
     QString driverName() const override { return QStringLiteral("QPSQL"); }
-    void configure(QSqlDatabase& db, const ConnectionSpec& spec) const override;
+    void configure(QSqlDatabase& db, const ConnectionSettings& conn) const override;
 };
 
 } // namespace nemosa

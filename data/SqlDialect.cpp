@@ -12,8 +12,8 @@
 
 namespace nemosa {
 
-ConnectionSpec ParseConnectionText(const QString& text) {
-    ConnectionSpec s;
+ConnectionSettings ParseConnectionText(const QString& text) {
+    ConnectionSettings s;
     s.text = text;
     for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(u'=');

@@ -17,7 +17,7 @@ namespace nemosa {
 ///   "PostgreSQL", "PGSQL"                      -> PostgreSQL (Data Source = host[:port] or Port=)
 ///   "SQLOLEDB.1", "SQLOLEDB", "MSOLEDBSQL", "SQLNCLI11", "SQLServer", "ODBC"
 ///                                              -> SQL Server through ODBC (Driver= names the driver)
-struct ConnectionSpec {
+struct ConnectionSettings {
     QString text;                     ///< the whole text as given
     QString provider;
     schema::Backend backend = schema::Backend::Sqlite;
@@ -31,7 +31,7 @@ struct ConnectionSpec {
 };
 
 /// Reads a connection text; throws InputError for an unknown or missing provider.
-ConnectionSpec ParseConnectionText(const QString& text);
+ConnectionSettings ParseConnectionText(const QString& text);
 /// The text with the value of every password key replaced by "****" (for logs and traces).
 QString RedactConnectionText(const QString& text);
 /// The embedded default: "Provider=SQLite;Data Source=" + data root + "/nemosa3.db".
@@ -45,7 +45,7 @@ public:
     virtual schema::Backend backend() const = 0;
     virtual QString driverName() const = 0;
     /// Sets host, database, user and password on a new connection (before open).
-    virtual void configure(QSqlDatabase& db, const ConnectionSpec& spec) const = 0;
+    virtual void configure(QSqlDatabase& db, const ConnectionSettings& conn) const = 0;
     /// Statements run once after the connection opened.
     virtual QStringList sessionSetup() const { return {}; }
 

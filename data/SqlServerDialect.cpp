@@ -5,35 +5,35 @@
 
 namespace nemosa {
 
-QString SqlServerDialect::OdbcText(const ConnectionSpec& spec) {
+QString SqlServerDialect::OdbcText(const ConnectionSettings& conn) {
 #ifdef Q_OS_WIN
     const QString defaultDriver = QStringLiteral("ODBC Driver 18 for SQL Server");
 #else
     const QString defaultDriver = QStringLiteral("FreeTDS");
 #endif
-    const QString driver = spec.driver.isEmpty() ? defaultDriver : spec.driver;
-    QString server = spec.dataSource;
+    const QString driver = conn.driver.isEmpty() ? defaultDriver : conn.driver;
+    QString server = conn.dataSource;
     QString text = QStringLiteral("DRIVER={%1};").arg(driver);
     if (driver.compare(QStringLiteral("FreeTDS"), Qt::CaseInsensitive) == 0) {
-        text += QStringLiteral("SERVER=%1;PORT=%2;TDS_Version=7.4;").arg(server).arg(spec.port > 0 ? spec.port : 1433);
+        text += QStringLiteral("SERVER=%1;PORT=%2;TDS_Version=7.4;").arg(server).arg(conn.port > 0 ? conn.port : 1433);
     } else {
-        if (spec.port > 0)
-            server += QStringLiteral(",%1").arg(spec.port);
+        if (conn.port > 0)
+            server += QStringLiteral(",%1").arg(conn.port);
         text += QStringLiteral("SERVER=%1;").arg(server);
-        if (spec.keys.contains(QStringLiteral("trustservercertificate")))
-            text += QStringLiteral("TrustServerCertificate=%1;").arg(spec.keys.value(QStringLiteral("trustservercertificate")));
+        if (conn.keys.contains(QStringLiteral("trustservercertificate")))
+            text += QStringLiteral("TrustServerCertificate=%1;").arg(conn.keys.value(QStringLiteral("trustservercertificate")));
     }
-    if (!spec.catalog.isEmpty())
-        text += QStringLiteral("DATABASE=%1;").arg(spec.catalog);
-    if (!spec.user.isEmpty())
-        text += QStringLiteral("UID=%1;PWD=%2;").arg(spec.user, spec.password);
+    if (!conn.catalog.isEmpty())
+        text += QStringLiteral("DATABASE=%1;").arg(conn.catalog);
+    if (!conn.user.isEmpty())
+        text += QStringLiteral("UID=%1;PWD=%2;").arg(conn.user, conn.password);
     else
         text += QStringLiteral("Trusted_Connection=yes;");
     return text;
 }
 
-void SqlServerDialect::configure(QSqlDatabase& db, const ConnectionSpec& spec) const {
-    db.setDatabaseName(OdbcText(spec));
+void SqlServerDialect::configure(QSqlDatabase& db, const ConnectionSettings& conn) const {
+    db.setDatabaseName(OdbcText(conn));
 }
 
 QString SqlServerDialect::RowlessQuery(const QString& sql) const {

@@ -10,7 +10,7 @@ class SqlServerDialect : public SqlDialect {
 public:
     schema::Backend backend() const override { return schema::Backend::SqlServer; }
     QString driverName() const override { return QStringLiteral("QODBC"); }
-    void configure(QSqlDatabase& db, const ConnectionSpec& spec) const override;
+    void configure(QSqlDatabase& db, const ConnectionSettings& conn) const override;
     /// "select TOP 0 …" after the leading select keyword.
     QString RowlessQuery(const QString& sql) const override;
     QString SavepointSql(const QString& name) const override { return QStringLiteral("SAVE TRANSACTION ") + name; }
@@ -21,7 +21,7 @@ public:
     bool hasStoredProcedures() const override { return true; }
     QString StoredProcCallSql(const QString& name, const QStringList& paramNames) const override;
     /// The ODBC connection text (holds the password: never log it).
-    static QString OdbcText(const ConnectionSpec& spec);
+    static QString OdbcText(const ConnectionSettings& conn);
 };
 
 } // namespace nemosa

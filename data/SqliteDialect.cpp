@@ -9,16 +9,16 @@
 
 namespace nemosa {
 
-QString SqliteDialect::FilePath(const ConnectionSpec& spec) {
-    if (spec.dataSource.isEmpty())
+QString SqliteDialect::FilePath(const ConnectionSettings& conn) {
+    if (conn.dataSource.isEmpty())
         return QDir(AppPaths::DataRoot()).filePath(QStringLiteral("nemosa3.db"));
-    if (QFileInfo(spec.dataSource).isRelative())
-        return QDir(AppPaths::DataRoot()).filePath(spec.dataSource);
-    return spec.dataSource;
+    if (QFileInfo(conn.dataSource).isRelative())
+        return QDir(AppPaths::DataRoot()).filePath(conn.dataSource);
+    return conn.dataSource;
 }
 
-void SqliteDialect::configure(QSqlDatabase& db, const ConnectionSpec& spec) const {
-    const QString path = FilePath(spec);
+void SqliteDialect::configure(QSqlDatabase& db, const ConnectionSettings& conn) const {
+    const QString path = FilePath(conn);
     QDir().mkpath(QFileInfo(path).absolutePath());
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));

@@ -22,7 +22,7 @@ namespace nemosa {
 namespace {
 
 const QString kTable = QStringLiteral("hx_emp_hyu");
-constexpr int kKeySpec = 4;   // the first five columns: comp_cd, emp_cd, div1, div2, sno
+constexpr int kUpdateKey = 4;   // the first five columns: comp_cd, emp_cd, div1, div2, sno
 
 } // namespace
 
@@ -121,7 +121,7 @@ void TfmIns_Emp_Hyu::saveRow() {
     ds.SetValue(QStringLiteral("hyu_sil"), TimeTextSpan(begin, end, QStringLiteral("00:00")));
     ds.Post();
     const QString serial = ds.Text(QStringLiteral("sno"));
-    GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kKeySpec);
+    GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kUpdateKey);
     // Read back what is stored, so that a later save sends only what changes after it.
     openRows();
     rows().Locate(QStringLiteral("sno"), serial);

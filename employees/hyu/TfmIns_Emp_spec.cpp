@@ -23,7 +23,7 @@ namespace {
 
 const QString kTable = QStringLiteral("hv_emp_hyu");
 const QString kZero = QStringLiteral("00:00");
-constexpr int kKeySpec = 4;   // the first five columns: comp_cd, emp_cd, div1, div2, sno
+constexpr int kUpdateKey = 4;   // the first five columns: comp_cd, emp_cd, div1, div2, sno
 
 } // namespace
 
@@ -199,7 +199,7 @@ void TfmIns_Emp_spec::btnCloseClick() {
             }
         }
         showTotal();
-        GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kKeySpec);
+        GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kUpdateKey);
     });
     if (ok)
         accept();

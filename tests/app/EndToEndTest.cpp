@@ -260,8 +260,8 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
 
     // ---- 개인등록: a monthly-paid day worker and an hourly-paid two-shift worker ----
     env.messages().clear();
-    QString specTitle, specShown, specAfter;
-    QStringList specAsked;
+    QString specialTitle, specialShown, specialAfter;
+    QStringList specialAsked;
     QString dayTitle, breakShownAgain, dayBreak, shiftBreakA, shiftBreakB;
     EXPECT_EQ(open(QStringLiteral("개인등록"),
                    [&](QDialog* d) {
@@ -285,12 +285,12 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
                        dayBreak = child<QLineEdit>(d, QStringLiteral("td1_hyu"))->text();
                        {
                            BreakAnswer none{QString(), QString()};   // special work: opened and left as it is
-                           child<QPushButton>(d, QStringLiteral("btnSpec"))->click();
-                           specTitle = none.title;
-                           specShown = none.shownTotal;
+                           child<QPushButton>(d, QStringLiteral("btnSpecialWork"))->click();
+                           specialTitle = none.title;
+                           specialShown = none.shownTotal;
                        }
-                       specAfter = child<QLineEdit>(d, QStringLiteral("knro_spec"))->text();
-                       specAsked = env.messages().texts();
+                       specialAfter = child<QLineEdit>(d, QStringLiteral("knro_spec"))->text();
+                       specialAsked = env.messages().texts();
                        env.messages().clear();
                        choose(d, QStringLiteral("Is42"), QStringLiteral("휴무"));
                        child<QPushButton>(d, QStringLiteral("btnPost"))->click();
@@ -320,11 +320,11 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
               QStringLiteral("인사등록"));
     EXPECT_EQ(dayTitle, QStringLiteral("세부휴게시간"));
     EXPECT_EQ(breakShownAgain, QStringLiteral("01:00"));
-    EXPECT_EQ(specTitle, QStringLiteral("특별근무시간"));
+    EXPECT_EQ(specialTitle, QStringLiteral("특별근무시간"));
     // An employee without special work is offered the five weekday rows, stored empty.
-    EXPECT_EQ(specAsked, QStringList{QStringLiteral("데이타 를 추가 할까요?")});
-    EXPECT_EQ(specShown, QStringLiteral("00:00"));
-    EXPECT_EQ(specAfter, QStringLiteral("00:00"));
+    EXPECT_EQ(specialAsked, QStringList{QStringLiteral("데이타 를 추가 할까요?")});
+    EXPECT_EQ(specialShown, QStringLiteral("00:00"));
+    EXPECT_EQ(specialAfter, QStringLiteral("00:00"));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from hx_emp_hyu where emp_cd = '0001' and div1 = '특근' and "
                                   "hyu_sil = '00:00'")),
               QStringList{QStringLiteral("5")});

@@ -312,13 +312,13 @@ TEST(Requests, NextSerialInSetTakesTheLastMatchingRow) {
 }
 
 TEST(Requests, ConnectionTextNamesTheBackendAndLogsNoPassword) {
-    const ConnectionSpec pg = ParseConnectionText(
+    const ConnectionSettings pg = ParseConnectionText(
         QStringLiteral("Provider=PostgreSQL;Data Source=db.local:6543;Initial Catalog=nemosa;User ID=clerk;Password=s3cr;et"));
     EXPECT_EQ(pg.backend, schema::Backend::Postgres);
     EXPECT_EQ(pg.dataSource, QStringLiteral("db.local"));
     EXPECT_EQ(pg.port, 6543);
     EXPECT_EQ(pg.catalog, QStringLiteral("nemosa"));
-    const ConnectionSpec ms = ParseConnectionText(
+    const ConnectionSettings ms = ParseConnectionText(
         QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=sa;Initial Catalog=NEMOSA;Data Source=srv,1433;Password=pw"));
     EXPECT_EQ(ms.backend, schema::Backend::SqlServer);
     EXPECT_EQ(ms.port, 1433);
