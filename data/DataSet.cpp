@@ -1,5 +1,6 @@
 #include "data/DataSet.h"
 
+#include "common/DateText.h"
 #include "common/Errors.h"
 #include "common/NumberFormat.h"
 
@@ -473,7 +474,7 @@ QVariant DataSet::Convert(const FieldDef& f, const QVariant& v) {
         if (mt == QMetaType::Double)
             return ShortestDecimalText(v.toDouble());
         if (mt == QMetaType::QDate)
-            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+            return ShortDateText(v.toDate());
         if (mt == QMetaType::QDateTime)
             return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         return v.toString();
@@ -520,7 +521,7 @@ QVariant DataSet::Convert(const FieldDef& f, const QVariant& v) {
         if (IsNullText(v))
             return QVariant();
         const QString t = v.toString().trimmed();
-        QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        QDate d = ShortDateFromText(t.left(10));
         if (!d.isValid())
             throw InputError(QStringLiteral("'%1'은(는) 올바른 날짜가 아닙니다.").arg(t));
         return d;
@@ -536,7 +537,7 @@ QVariant DataSet::Convert(const FieldDef& f, const QVariant& v) {
         t.replace(u'T', u' ');
         QDateTime d = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         if (!d.isValid())
-            d = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+            d = QDateTime(ShortDateFromText(t.left(10)), QTime(0, 0));
         if (!d.isValid())
             throw InputError(QStringLiteral("'%1'은(는) 올바른 날짜가 아닙니다.").arg(t));
         return d;
@@ -569,7 +570,7 @@ QString DataSet::ValueText(const FieldDef& f, const QVariant& v) {
     case FieldType::Boolean:
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Date:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return ShortDateText(v.toDate());
     case FieldType::DateTime:
         return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     case FieldType::Time:

@@ -1,5 +1,6 @@
 #include "documents/RowSource.h"
 
+#include "common/DateText.h"
 #include "common/NumberFormat.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ QString FieldText(const QVariant& value) {
     case QMetaType::Float:
         return ShortestDecimalText(value.toDouble());
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return ShortDateText(value.toDate());
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     default:
