@@ -5,7 +5,7 @@
 #include "common/Session.h"
 #include "company/calendar/CalendarMonth.h"
 #include "company/comp/CompanyRow.h"
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"

@@ -4,7 +4,7 @@
 #include "data/ui/FieldBinder.h"
 
 #include <QColor>
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 
 class QComboBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "common/MessageService.h"
 #include "company/comp/CompanyRow.h"
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/ui/FieldBinder.h"
 
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 
 class QLineEdit;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include "common/MessageService.h"
 #include "common/Session.h"
 #include "company/comp/CompanyRow.h"
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"

@@ -1,7 +1,7 @@
 #include "employees/hyu/HyuRows.h"
 
 #include "common/Session.h"
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"

@@ -3,7 +3,7 @@
 #include "data/ui/DataSetModel.h"
 #include "data/ui/FieldBinder.h"
 
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "common/MessageService.h"
 #include "common/Session.h"
 #include "common/TimeText.h"
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"

@@ -1,4 +1,4 @@
-#include "company/comp/WorkWindow.h"
+#include "common/WorkWindow.h"
 
 #include "common/Errors.h"
 #include "common/FormKeys.h"
