@@ -25,4 +25,11 @@ int RunWageStructureCalc(CliIo& io);
 /// structures regenerate --company CODE [--connection TEXT]: regenerates every employee's wage structure.
 int RunStructuresCommand(const QStringList& args, CliIo& io);
 
+/// init [--connection TEXT]: creates or upgrades the database and says what it did.
+int RunInitCommand(const QStringList& args, CliIo& io);
+
+/// handshake [--connection TEXT]: a request envelope as JSON on standard input, the result envelope
+/// as JSON on standard output.
+int RunHandshakeCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli
