@@ -46,7 +46,7 @@ TEST(CalcCommon, InputErrorsGoToStandardErrorWithStatusOne) {
     CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("TimeTextToHours"), QStringLiteral("1x:00")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
-    EXPECT_EQ(r.err, QStringLiteral("'1x'은(는) 올바른 정수가 아닙니다.\n"));
+    EXPECT_EQ(r.err, QStringLiteral("'1x:00'은(는) 올바른 시각(hh:mm)이 아닙니다.\n"));
 
     r = runCli({QStringLiteral("calc"), QStringLiteral("TruncTo10"), QStringLiteral("만원")});
     EXPECT_EQ(r.status, 1);
@@ -59,6 +59,32 @@ TEST(CalcCommon, InputErrorsGoToStandardErrorWithStatusOne) {
     r = runCli({QStringLiteral("calc"), QStringLiteral("NoSuchFunction")});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, QStringLiteral("unknown function: NoSuchFunction\n"));
+}
+
+TEST(CalcCommon, FiguresOutOfRangeAreRefusedWithTheConversionMessage) {
+    const struct {
+        QStringList args;
+        const char* err;
+    } cases[] = {
+        {{QStringLiteral("format"), QStringLiteral("#,##0.##"), QStringLiteral("1e308")}, "'1e308'은(는) 올바른 숫자가 아닙니다.\n"},
+        {{QStringLiteral("format"), QStringLiteral("#,##0"), QStringLiteral("1e999")}, "'1e999'은(는) 올바른 숫자가 아닙니다.\n"},
+        {{QStringLiteral("TruncTo10"), QStringLiteral("-inf")}, "'-inf'은(는) 올바른 숫자가 아닙니다.\n"},
+        {{QStringLiteral("IntToZeroText"), QStringLiteral("7"), QStringLiteral("-2147483648")},
+         "'-2147483648'은(는) 올바른 정수가 아닙니다.\n"},
+        {{QStringLiteral("IntToZeroText"), QStringLiteral("7"), QStringLiteral("2147483647")},
+         "'2147483647'은(는) 올바른 정수가 아닙니다.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
+        EXPECT_EQ(r.status, 1) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QString::fromUtf8(c.err));
+    }
+    // The largest figures still print whole.
+    EXPECT_EQ(runCli({QStringLiteral("calc"), QStringLiteral("format"), QStringLiteral("#,##0.##"),
+                      QStringLiteral("999999999999999")})
+                  .out,
+              QStringLiteral("999,999,999,999,999\n"));
 }
 
 TEST(CalcCommon, AShownMessageGoesToStandardErrorAndTheResultToStandardOutput) {
