@@ -2,6 +2,7 @@
 #include "cli/InstallConfigCommand.h"
 
 #include <functional>
+#include <vector>
 
 namespace nemosa::cli {
 
