@@ -12,6 +12,9 @@ struct CliIo {
     QTextStream& err;
 };
 
+/// Writes the text and a line break on the error stream; returns 1, the status of a failed command.
+int Fail(CliIo& io, const QString& text);
+
 /// nemosa3-cli ARGS... (without the program name). Returns the exit status.
 int RunCli(const QStringList& args, CliIo& io);
 

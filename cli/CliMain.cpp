@@ -51,6 +51,12 @@ int usage(QTextStream& err) {
 
 } // namespace
 
+int Fail(CliIo& io, const QString& text) {
+    io.err << text << "\n";
+    io.err.flush();
+    return 1;
+}
+
 int RunCli(const QStringList& args, CliIo& io) {
     if (args.isEmpty())
         return usage(io.err);

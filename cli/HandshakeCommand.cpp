@@ -10,16 +10,6 @@
 
 namespace nemosa::cli {
 
-namespace {
-
-int fail(CliIo& io, const QString& text) {
-    io.err << text << "\n";
-    io.err.flush();
-    return 1;
-}
-
-} // namespace
-
 // handshake [--connection TEXT]: one request envelope as JSON on standard input (the six-element
 // array, or {"IDNation": tag, "InObjects": [...]}), the result envelope as a JSON array on standard
 // output. The database is the installation's (or --connection); a request names none itself.
@@ -36,7 +26,7 @@ int RunHandshakeCommand(const QStringList& arguments, CliIo& io) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(io.in.readAll().toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return fail(io, QStringLiteral("handshake: 입력이 올바른 JSON이 아닙니다. ") + parseError.errorString());
+        return Fail(io, QStringLiteral("handshake: 입력이 올바른 JSON이 아닙니다. ") + parseError.errorString());
     QString tag = QStringLiteral("La--");
     QJsonArray request;
     if (doc.isArray()) {
@@ -46,7 +36,7 @@ int RunHandshakeCommand(const QStringList& arguments, CliIo& io) {
         if (doc.object().contains(QLatin1String("IDNation")))
             tag = doc.object().value(QLatin1String("IDNation")).toVariant().toString();
     } else {
-        return fail(io, QStringLiteral("handshake: 요청은 JSON 배열이나 \"InObjects\" 배열을 가진 객체여야 합니다."));
+        return Fail(io, QStringLiteral("handshake: 요청은 JSON 배열이나 \"InObjects\" 배열을 가진 객체여야 합니다."));
     }
     const QString connection = UseConnection(given, io);
     if (connection.isEmpty())
@@ -57,7 +47,7 @@ int RunHandshakeCommand(const QStringList& arguments, CliIo& io) {
     const int count = service.DoHandshake(connection, tag, QStringLiteral("nemosa3-cli"), QStringLiteral("."),
                                           request.toVariantList(), out);
     if (count <= 0)
-        return fail(io, QStringLiteral("handshake: 요청을 처리하지 못했습니다 (결과 %1).").arg(count));
+        return Fail(io, QStringLiteral("handshake: 요청을 처리하지 못했습니다 (결과 %1).").arg(count));
     io.out << QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(out.toList())).toJson(QJsonDocument::Compact))
            << "\n";
     io.out.flush();

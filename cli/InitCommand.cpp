@@ -63,16 +63,9 @@ int RunInitCommand(const QStringList& arguments, CliIo& io) {
         else
             io.out << QStringLiteral("데이터베이스가 이미 최신입니다 (스키마 버전 %1): ").arg(after) << where << "\n";
         io.out.flush();
-        if (!seedError.isEmpty()) {
-            io.err << seedError << "\n";
-            io.err.flush();
-            return 1;
-        }
-        return 0;
+        return seedError.isEmpty() ? 0 : Fail(io, seedError);
     } catch (const InputError& e) {
-        io.err << e.text() << "\n";
-        io.err.flush();
-        return 1;
+        return Fail(io, e.text());
     }
 }
 

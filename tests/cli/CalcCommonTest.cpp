@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "tests/cli/CliRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +7,8 @@ using namespace nemosa;
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args) {
-    QString in, out, err;
-    QTextStream inStream(&in), outStream(&out), errStream(&err);
-    cli::CliIo io{inStream, outStream, errStream};
-    const int status = cli::RunCli(args, io);
-    return {status, out, err};
+test::CliRun runCli(const QStringList& args) {
+    return test::RunCliWith(args);
 }
 
 } // namespace
@@ -35,7 +26,7 @@ TEST(CalcCommon, PrintsTheResultOnOneLine) {
         {{QStringLiteral("format"), QStringLiteral("#,##0"), QStringLiteral("2090000")}, "2,090,000\n"},
     };
     for (const auto& c : cases) {
-        const CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
+        const test::CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
         EXPECT_EQ(r.status, 0) << c.args.first().toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out));
         EXPECT_EQ(r.err, QString());
@@ -43,7 +34,7 @@ TEST(CalcCommon, PrintsTheResultOnOneLine) {
 }
 
 TEST(CalcCommon, InputErrorsGoToStandardErrorWithStatusOne) {
-    CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("TimeTextToHours"), QStringLiteral("1x:00")});
+    test::CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("TimeTextToHours"), QStringLiteral("1x:00")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
     EXPECT_EQ(r.err, QStringLiteral("'1x:00'은(는) 올바른 시각(hh:mm)이 아닙니다.\n"));
@@ -75,7 +66,7 @@ TEST(CalcCommon, FiguresOutOfRangeAreRefusedWithTheConversionMessage) {
          "'2147483647'은(는) 올바른 정수가 아닙니다.\n"},
     };
     for (const auto& c : cases) {
-        const CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
+        const test::CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
         EXPECT_EQ(r.status, 1) << c.args.join(u' ').toStdString();
         EXPECT_EQ(r.out, QString());
         EXPECT_EQ(r.err, QString::fromUtf8(c.err));
@@ -88,7 +79,7 @@ TEST(CalcCommon, FiguresOutOfRangeAreRefusedWithTheConversionMessage) {
 }
 
 TEST(CalcCommon, AShownMessageGoesToStandardErrorAndTheResultToStandardOutput) {
-    CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("NormalizeTimeText"), QStringLiteral("24")});
+    test::CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("NormalizeTimeText"), QStringLiteral("24")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, QStringLiteral("00:00\n"));
     EXPECT_EQ(r.err, QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.\n"));

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "tests/cli/CliRunner.h"
 #include "common/AppPaths.h"
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
@@ -20,11 +21,7 @@ using namespace nemosa;
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
 // nemosa3-cli in-process, with the program folder, installation and data root of a temporary folder.
 class CliDatabase : public ::testing::Test {
@@ -36,14 +33,9 @@ protected:
     }
 
     CliRun run(const QStringList& args, const QString& input = QString()) {
-        QString in = input, out, err;
-        QTextStream inStream(&in), outStream(&out), errStream(&err);
-        cli::CliIo io{inStream, outStream, errStream};
-        const int status = cli::RunCli(args, io);
-        outStream.flush();
-        errStream.flush();
+        const CliRun r = test::RunCliWith(args, input);
         ConnectionPool::CloseAll();
-        return {status, out, err};
+        return r;
     }
     QString dbPath(const char* name) const { return env.path(QString::fromUtf8(name)); }
     QString connectionOf(const char* name) const { return QStringLiteral("Provider=SQLite;Data Source=") + dbPath(name); }
