@@ -5,6 +5,7 @@
 #include "common/Session.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace nemosa {
@@ -17,10 +18,12 @@ QString TDMLocal::PatchFileName() {
     return QDir(AppPaths::ProgramFolder()).filePath(QStringLiteral("NEMOSA_patch.ini"));
 }
 
-void TDMLocal::DMRead() {
-    SessionState& s = Session();
-    QSettings ini(IniFileName(), QSettings::IniFormat);
+bool TDMLocal::InstallFileExists() {
+    return QFileInfo::exists(IniFileName());
+}
 
+void TDMLocal::ReadInstall() {
+    QSettings ini(IniFileName(), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("INSTALL"));
     m_key = quint16(ini.value(QStringLiteral("KEY"), DefaultSettingKey()).toUInt());
     const QString installRoot = ini.value(QStringLiteral("INSTALLROOT")).toString();
@@ -33,7 +36,13 @@ void TDMLocal::DMRead() {
         AppPaths::SetInstallRoot(installRoot);
     if (!dataRoot.isEmpty())
         AppPaths::SetDataRoot(dataRoot);
+    Session().StoredConnText = connection;
+}
 
+void TDMLocal::DMRead() {
+    ReadInstall();
+    SessionState& s = Session();
+    QSettings ini(IniFileName(), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("USER"));
     s.IniCompCode = ini.value(QStringLiteral("COMP"), QStringLiteral("100")).toString();
     // The defaults are not scrambled texts: unscrambling them fails and stops the start.
@@ -45,8 +54,6 @@ void TDMLocal::DMRead() {
         s.ServicePorts[n] =
             ini.value(QStringLiteral("SPORT%1").arg(n), QString::number(2180 + n)).toString();
     ini.endGroup();
-
-    s.StoredConnText = connection;
 
     ProcServerRead();
     FirstURLRead();

@@ -24,6 +24,12 @@ public:
     /// ProcServerRead, FirstURLRead and SecondURLRead. A server address that is not a scrambled hex
     /// text (the defaults "1번", "2번", "3번" of a missing file) raises the conversion error (InputError).
     void DMRead();
+    /// Reads the installation settings of my1.ini (section "INSTALL") alone: the roots of the fixed
+    /// folders, the scrambler key, the office code, the support text and the stored connection text
+    /// (into the session). DMRead starts with it; programs without windows need no more.
+    void ReadInstall();
+    /// True when my1.ini is there beside the program.
+    static bool InstallFileExists();
     /// Reads the patch file: SERVER 1..3 picks ServerIp, PORT 0..9 picks ServicePort; other values
     /// leave them as they were.
     static void ProcServerRead();

@@ -91,9 +91,16 @@ bool PasswordHash::IsHash(const QString& stored) {
 }
 
 bool PasswordHash::Verify(const QString& password, const QString& stored) {
+    // An empty stored password opens nothing, and a text that claims to be a hash but is damaged is
+    // never taken for an old clear-text row (it would accept itself as the password).
+    if (stored.isEmpty())
+        return false;
     const Parsed parsed = Parse(stored);
-    if (!parsed.ok)
+    if (!parsed.ok) {
+        if (stored.startsWith(kPrefix))
+            return false;
         return SameBytes(password.toUtf8(), stored.toUtf8());
+    }
     const QByteArray hash =
         Derive(password.toUtf8(), parsed.salt, parsed.logN, parsed.r, parsed.p, int(parsed.hash.size()));
     return !hash.isEmpty() && SameBytes(hash, parsed.hash);

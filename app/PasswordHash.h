@@ -16,6 +16,8 @@ public:
 
     /// Compares the password as typed with the stored text in constant time: against the hash when
     /// the stored text is one, else (an old row) against the clear text itself, case-sensitively.
+    /// An empty stored text, or one that begins with the hash prefix but does not parse, matches
+    /// nothing.
     static bool Verify(const QString& password, const QString& stored);
 };
 

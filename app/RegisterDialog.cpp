@@ -164,16 +164,24 @@ void TfmRegister::btnPostClick() {
     bool done = false;
     bool failed = false;
     const QString lowerId = id->text().toLower();
-    if (!shell::InsertCompany(code, Session().LaborOfficeCode, comp_nm->text(), dae->text(), addr->text())) {
-        failed = true;
-    } else if (id->text().size() < 6) {
+    // The member id is checked before anything is written, and the company and its member are
+    // stored in one transaction: a refused sign-up leaves no company without a member behind.
+    if (id->text().size() < 6) {
         Messages().show(QStringLiteral("코드가 6자이상되야합니다."));
     } else if (shell::MemberIdExists(lowerId)) {
         Messages().show(QStringLiteral("이 아이디는 사용중입니다. 다른 아이디로 등록하세요"));
     } else {
         // The password is kept as typed (hashed): the login compares it case-sensitively.
         const QString hash = PasswordHash::Make(pwd->text());
-        if (hash.isEmpty() || !shell::InsertMember(lowerId, name->text(), hash, code)) {
+        shell::CompanyRow company;
+        company.compCd = code;
+        company.compNm = comp_nm->text();
+        shell::MemberRow member;
+        member.id = lowerId;
+        member.name = name->text();
+        member.pwd = hash;
+        if (hash.isEmpty() ||
+            !shell::SignUp(company, Session().LaborOfficeCode, dae->text(), addr->text(), member).isEmpty()) {
             failed = true;
         } else {
             Session().LoginId = lowerId;

@@ -1,6 +1,8 @@
 #include "app/ShellData.h"
 
+#include "common/NumberText.h"
 #include "data/DataSetSlots.h"
+#include "data/OneTransaction.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
@@ -13,6 +15,7 @@ constexpr int kLaborSlot = 33;
 constexpr int kCompanySlot = 30;
 constexpr int kMemberSlot = 32;
 constexpr int kPayItemSlot = 45;
+constexpr int kSerialSlot = 31;
 
 QString Q(const QString& value) {
     return SqlQuote(value);
@@ -92,8 +95,21 @@ std::optional<CompanyRow> OpenCurrentCompany(const QString& compCd) {
 }
 
 QString NextCompanyCode() {
-    return GlobalTable().GetSerial_ADORem(QStringLiteral("hx_comp"), QStringLiteral("COMP_CD"),
-                                          QStringLiteral("COMP_CD like '1%'"), QStringLiteral("1"), 3, true, false);
+    // The codes are compared as numbers: "1999" < "11000", though text order says otherwise, and a
+    // maximum taken over texts would hand out "11000" again and again.
+    GlobalTable().IsOpen_Data(kSerialSlot, QStringLiteral("select comp_cd from hx_comp where comp_cd like '1%'"));
+    DataSet& ds = AdoSets()[kSerialSlot];
+    qlonglong largest = 0;
+    if (ds.Active() && ds.FieldCount() > 0) {
+        for (int r = 0; r < ds.RecordCount(); ++r) {
+            const QString code = ds.TextAt(r, 0).trimmed();
+            bool ok = false;
+            const qlonglong n = code.mid(1).toLongLong(&ok);
+            if (ok && n > largest && code.size() <= 15)
+                largest = n;
+        }
+    }
+    return QStringLiteral("1") + IntToZeroText(largest + 1, 3);
 }
 
 bool MemberIdExists(const QString& id) {
@@ -109,18 +125,16 @@ bool CompanyExists(const QString& compNm, const QString& dae) {
                          QStringLiteral(" and dae = ") + Q(dae));
 }
 
-bool InsertCompany(const QString& compCd, const QString& laborCd, const QString& compNm, const QString& dae,
-                   const QString& addr) {
-    return RequestExec(QStringLiteral("insert into hx_comp (comp_cd, labor_cd, comp_nm, dae, is411, is41, addr) values (") +
-                       Q(compCd) + QStringLiteral(", ") + Q(laborCd) + QStringLiteral(", ") + Q(compNm) +
-                       QStringLiteral(", ") + Q(dae) + QStringLiteral(", '1', '무급휴무', ") + Q(addr) +
-                       QStringLiteral(")")) > 0;
-}
-
-bool InsertMember(const QString& id, const QString& name, const QString& pwdHash, const QString& compCd) {
-    return RequestExec(QStringLiteral("insert into hx_member (id, name, pwd, comp_cd) values (") + Q(id) +
-                       QStringLiteral(", ") + Q(name) + QStringLiteral(", ") + Q(pwdHash) + QStringLiteral(", ") +
-                       Q(compCd) + QStringLiteral(")")) > 0;
+QString SignUp(const CompanyRow& company, const QString& laborCd, const QString& dae, const QString& addr,
+               const MemberRow& member) {
+    return ExecInOneTransaction({
+        QStringLiteral("insert into hx_comp (comp_cd, labor_cd, comp_nm, dae, is411, is41, addr) values (") +
+            Q(company.compCd) + QStringLiteral(", ") + Q(laborCd) + QStringLiteral(", ") + Q(company.compNm) +
+            QStringLiteral(", ") + Q(dae) + QStringLiteral(", '1', '무급휴무', ") + Q(addr) + QStringLiteral(")"),
+        QStringLiteral("insert into hx_member (id, name, pwd, comp_cd) values (") + Q(member.id) + QStringLiteral(", ") +
+            Q(member.name) + QStringLiteral(", ") + Q(member.pwd) + QStringLiteral(", ") + Q(company.compCd) +
+            QStringLiteral(")"),
+    });
 }
 
 void ReopenMembers() {

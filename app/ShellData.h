@@ -43,17 +43,17 @@ namespace nemosa::shell {
 
 // Sign-up and member details.
 
-/// The next company code: the largest code beginning with "1" plus one, "1" + three digits (1001, 1002, …).
+/// The next company code: "1" + (the largest number after the leading "1" of the stored codes + 1),
+/// at least three digits (1001, 1002, …, 1999, 11000, 11001); codes are compared as numbers.
 QString NextCompanyCode();
 bool MemberIdExists(const QString& id);
 bool CompanyCodeExists(const QString& compCd);
 /// True when a company with this name and representative exists.
 bool CompanyExists(const QString& compNm, const QString& dae);
-/// Inserts the company row of a sign-up (is411 "1", is41 "무급휴무"). False when the statement failed.
-bool InsertCompany(const QString& compCd, const QString& laborCd, const QString& compNm, const QString& dae,
-                   const QString& addr);
-/// Inserts the member (the password already hashed). False when the statement failed.
-bool InsertMember(const QString& id, const QString& name, const QString& pwdHash, const QString& compCd);
+/// The company row and its first member (member.pwd already hashed) in one transaction: both are
+/// stored or neither. An empty text when stored, else the database's message.
+QString SignUp(const CompanyRow& company, const QString& laborCd, const QString& dae, const QString& addr,
+               const MemberRow& member);
 /// Slot 32 := all members; slot 30 := all companies.
 void ReopenMembers();
 void ReopenCompanies();

@@ -1,8 +1,8 @@
 #include "app/StartUp.h"
 
 #include "app/DMLocal.h"
+#include "app/InstalledConnection.h"
 #include "common/Errors.h"
-#include "common/SettingScrambler.h"
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
 #include "data/MidServerService.h"
@@ -26,11 +26,8 @@ QString OpenDataRoad(TDMLocal& dm) {
     };
     InstallBusyCursor();
     SetBusyMessageHooks([](const QString& text) { ShowBusyMessage(text); }, [] { HideBusyMessage(); });
-    const quint16 key = dm.ScramblerKey();
-    TMidServerService::SetConnectionTextDecoder([key](const QString& hex) { return DecodeSetting(hex, key); });
-
     try {
-        const QString connection = TMidServerService::ResolveConnectionText(Session().StoredConnText);
+        const QString connection = InstalledConnectionText(dm);
         ConnectionPool::Handle handle = ConnectionPool::Acquire(connection);
         Session().ConnectionText = connection;
         // The template cell maps a fresh database needs; rows already there are kept.

@@ -79,9 +79,7 @@ int RunCommonCalc(const QString& name, const QStringList& args, CliIo& io) {
         io.out.flush();
         return 0;
     } catch (const InputError& e) {
-        io.err << e.text() << "\n";
-        io.err.flush();
-        return 1;
+        return Fail(io, e.text());
     }
 }
 

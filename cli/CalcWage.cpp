@@ -10,16 +10,6 @@
 
 namespace nemosa::cli {
 
-namespace {
-
-int fail(CliIo& io, const QString& text) {
-    io.err << text << "\n";
-    io.err.flush();
-    return 1;
-}
-
-} // namespace
-
 // Reads {"emp": {...}, "comp": {...}, "payitem": {...} or null, "emppay": {...}} and prints the
 // resulting hx_emppay row as one compact JSON object.
 int RunWageStructureCalc(CliIo& io) {
@@ -27,17 +17,17 @@ int RunWageStructureCalc(CliIo& io) {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(input, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject())
-        return fail(io, QStringLiteral("wage-structure: 입력이 올바른 JSON 객체가 아닙니다. %1")
+        return Fail(io, QStringLiteral("wage-structure: 입력이 올바른 JSON 객체가 아닙니다. %1")
                             .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString()
                                                                                : QString()));
     const QJsonObject request = doc.object();
     for (const auto* key : {"emp", "comp", "emppay"}) {
         if (!request.value(QLatin1String(key)).isObject())
-            return fail(io, QStringLiteral("wage-structure: \"%1\" 객체가 없습니다.").arg(QLatin1String(key)));
+            return Fail(io, QStringLiteral("wage-structure: \"%1\" 객체가 없습니다.").arg(QLatin1String(key)));
     }
     const QJsonValue payitemValue = request.value(QLatin1String("payitem"));
     if (!payitemValue.isObject() && !payitemValue.isNull() && !payitemValue.isUndefined())
-        return fail(io, QStringLiteral("wage-structure: \"payitem\"은 객체 또는 null이어야 합니다."));
+        return Fail(io, QStringLiteral("wage-structure: \"payitem\"은 객체 또는 null이어야 합니다."));
     std::optional<QVariantMap> payitem;
     if (payitemValue.isObject())
         payitem = payitemValue.toObject().toVariantMap();
@@ -47,7 +37,7 @@ int RunWageStructureCalc(CliIo& io) {
         request.value(QLatin1String("comp")).toObject().toVariantMap(), payitem,
         request.value(QLatin1String("emppay")).toObject().toVariantMap());
     if (!result.ok)
-        return fail(io, result.error);
+        return Fail(io, result.error);
 
     io.out << QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(result.row)).toJson(QJsonDocument::Compact))
            << "\n";

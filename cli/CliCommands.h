@@ -12,6 +12,9 @@ struct CliIo {
     QTextStream& err;
 };
 
+/// Writes the text and a line break on the error stream; returns 1, the status of a failed command.
+int Fail(CliIo& io, const QString& text);
+
 /// nemosa3-cli ARGS... (without the program name). Returns the exit status.
 int RunCli(const QStringList& args, CliIo& io);
 
@@ -31,5 +34,12 @@ int RunWageStructureCalc(CliIo& io);
 
 /// structures regenerate --company CODE [--connection TEXT]: regenerates every employee's wage structure.
 int RunStructuresCommand(const QStringList& args, CliIo& io);
+
+/// init [--connection TEXT]: creates or upgrades the database and says what it did.
+int RunInitCommand(const QStringList& args, CliIo& io);
+
+/// handshake [--connection TEXT]: a request envelope as JSON on standard input, the result envelope
+/// as JSON on standard output.
+int RunHandshakeCommand(const QStringList& args, CliIo& io);
 
 } // namespace nemosa::cli

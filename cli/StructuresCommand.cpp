@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/CliConnection.h"
 
 #include "common/Session.h"
 #include "employees/slots/RegenerateAllStructures.h"
@@ -32,8 +33,8 @@ int RunStructuresCommand(const QStringList& args, CliIo& io) {
     if (company.trimmed().isEmpty())
         return usage(io);
 
-    if (!connection.isEmpty())
-        Session().ConnectionText = connection;
+    if (UseConnection(connection, io).isEmpty())
+        return 1;
     Session().CurrentCompCode = company;
 
     RegenerationOptions options;

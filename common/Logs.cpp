@@ -19,6 +19,15 @@ QDateTime now() {
     return g_clock ? g_clock() : QDateTime::currentDateTime();
 }
 
+// The logs hold database messages: their folders are the owner's alone (0700), from the log's own
+// folder down to the dated one; the log root itself (the program folder) is left as it is.
+bool makeOwnerOnlyFolders(const QString& top, const QString& dated) {
+    if (!QDir().mkpath(dated))
+        return false;
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    return QFile::setPermissions(top, ownerOnly) && QFile::setPermissions(dated, ownerOnly);
+}
+
 // log root + folder + "/YYYYMMDD/" + folder + ".log", one line appended.
 bool appendLogLine(const QString& folder, const QString& text) {
     const QDateTime when = now();
@@ -28,8 +37,9 @@ bool appendLogLine(const QString& folder, const QString& text) {
                          + QStringLiteral("\r\n");
     const QByteArray bytes = line.toUtf8();
     QFile file(path);
-    if (QDir().mkpath(dir) && file.open(QIODevice::WriteOnly | QIODevice::Append)
-        && file.write(bytes) == bytes.size())
+    if (makeOwnerOnlyFolders(QDir(AppPaths::LogRoot()).filePath(folder), dir) &&
+        file.open(QIODevice::WriteOnly | QIODevice::Append) &&
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(bytes) == bytes.size())
         return true;
     const QByteArray why = (path + QStringLiteral(": ") + file.errorString()).toUtf8();
     std::fprintf(stderr, "log not written: %s\n", why.constData());

@@ -13,7 +13,8 @@ void SetHistoryLogOn(const QString& value);
 
 /// Appends "hh:mm:ss:zzz", three blanks and the text, ending in CR LF, to
 /// log root + "Histoty/YYYYMMDD/Histoty.log" (missing folders are created; the text is UTF-8 and
-/// written unchanged, so a text with line breaks spans several lines).
+/// written unchanged, so a text with line breaks spans several lines). The log folders and files are
+/// readable by their owner only (0700 folders, 0600 files).
 /// A log that cannot be written is reported on standard error and false is returned; logging never
 /// throws, so a data error being handled is not turned into a crash by a full disk.
 bool WriteHistoryLog(const QString& text);

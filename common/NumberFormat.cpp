@@ -1,5 +1,6 @@
 #include "common/NumberFormat.h"
 
+#include "common/NumberText.h"
 #include "common/Rounding.h"
 
 #include <cmath>
@@ -14,11 +15,13 @@ QString FormatFloat(const QString& pattern, double value) {
     const bool grouping = intPart.contains(u',');
     const int minInt = int(intPart.count(u'0'));
     const int minFrac = int(fracPart.count(u'0'));
-    const int maxFrac = int(fracPart.count(u'0') + fracPart.count(u'#'));
+    const int maxFrac = qMin(20, int(fracPart.count(u'0') + fracPart.count(u'#')));
 
     if (!std::isfinite(value))
         return QString::number(value);
-    const double rounded = RoundHalfAway(value, maxFrac);
+    // Past the decimals a double can hold, rounding to them would overflow: the value is whole.
+    const double scaled = RoundHalfAway(value, maxFrac);
+    const double rounded = std::isfinite(scaled) ? scaled : value;
     const bool negative = rounded < 0;
 
     char buf[400];
@@ -63,7 +66,10 @@ double ParseNumberText(const QString& text, bool* ok) {
     QString t = text.trimmed();
     t.remove(u',');
     bool good = false;
-    const double v = t.toDouble(&good);
+    double v = t.toDouble(&good);
+    // "inf", "nan" and numbers beyond any figure of the system are no numbers here.
+    if (good && !(std::isfinite(v) && std::fabs(v) < kLargestFigure))
+        good = false;
     if (ok)
         *ok = good;
     return good ? v : 0.0;

@@ -15,7 +15,8 @@ QString FormatFloat(const QString& pattern, double value);
 /// (7.5, 8, 7.33333333333333).
 QString ShortestDecimalText(double value);
 
-/// Parses a number as a clerk types it ("2,090,000", " 12.5 "); ok is false for anything else.
+/// Parses a number as a clerk types it ("2,090,000", " 12.5 "); ok is false for anything else, and
+/// for "inf", "nan" or a magnitude of kLargestFigure (NumberText.h) or more.
 double ParseNumberText(const QString& text, bool* ok = nullptr);
 
 } // namespace nemosa

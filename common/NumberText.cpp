@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace nemosa {
 
 namespace {
@@ -18,7 +20,7 @@ QString padWithZeros(QString digits, int width) {
     const bool negative = digits.startsWith(u'-');
     if (negative)
         digits.remove(0, 1);
-    const int room = width - int(digits.size()) - (negative ? 1 : 0);
+    const qsizetype room = qsizetype(width) - digits.size() - (negative ? 1 : 0);
     if (room > 0)
         digits.prepend(QString(room, u'0'));
     if (negative)
@@ -26,7 +28,17 @@ QString padWithZeros(QString digits, int width) {
     return digits;
 }
 
+// A field width is a small count: anything else would ask for gigabytes of zeros.
+void checkWidth(int width) {
+    if (width < 0 || width > 100)
+        throw InputError(QStringLiteral("'%1'은(는) 올바른 정수가 아닙니다.").arg(width));
+}
+
 } // namespace
+
+bool IsFigure(double v) {
+    return std::isfinite(v) && std::fabs(v) < kLargestFigure;
+}
 
 int IsNumLead(const QString& t) {
     if (t.isEmpty())
@@ -35,10 +47,12 @@ int IsNumLead(const QString& t) {
 }
 
 QString IntToZeroText(long long n, int width) {
+    checkWidth(width);
     return padWithZeros(QString::number(n), width);
 }
 
 QString FloatToZeroText(int width, double x) {
+    checkWidth(width);
     return padWithZeros(ShortestDecimalText(x), width);
 }
 

@@ -17,12 +17,24 @@ struct HourMinute {
     int minutes() const { return hour * 60 + minute; }
 };
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Exactly two digits, ":", two digits: no blank, sign, other separator or further character.
+bool hasTimeShape(const QString& t) {
+    return t.size() == 5 && isAsciiDigit(t[0]) && isAsciiDigit(t[1]) && t[2] == u':' && isAsciiDigit(t[3]) &&
+           isAsciiDigit(t[4]);
+}
+
 // Hour from characters 1-2 and minute from characters 4-5, both checked as a time of day.
 HourMinute readTimeText(const QString& t) {
+    if (!hasTimeShape(t))
+        throw InputError(QStringLiteral("'%1'은(는) 올바른 시각(hh:mm)이 아닙니다.").arg(t));
     HourMinute hm;
-    hm.hour = TextToInt(t.mid(0, 2));
-    hm.minute = TextToInt(t.mid(3, 2));
-    if (hm.hour < 0 || hm.hour > 23 || hm.minute < 0 || hm.minute > 59)
+    hm.hour = t.mid(0, 2).toInt();
+    hm.minute = t.mid(3, 2).toInt();
+    if (hm.hour > 23 || hm.minute > 59)
         throw InputError(QStringLiteral("시간 값이 올바르지 않습니다: %1").arg(t));
     return hm;
 }
@@ -46,6 +58,10 @@ int TextToInt(const QString& t) {
     if (!ok || t.isEmpty() || t.at(t.size() - 1).isSpace())
         throw InputError(QStringLiteral("'%1'은(는) 올바른 정수가 아닙니다.").arg(t));
     return v;
+}
+
+bool IsTimeText(const QString& t) {
+    return hasTimeShape(t) && t.mid(0, 2).toInt() <= 23 && t.mid(3, 2).toInt() <= 59;
 }
 
 double TimeTextToHours(const QString& t) {
@@ -78,9 +94,14 @@ QString TimeTextSum(const QString& a, const QString& b, const QString& c) {
 }
 
 QString NormalizeTimeText(const QString& t) {
-    if (t.size() == 5 && t.contains(u':'))
-        return t;
     const QString message = QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.");
+    if (t.size() == 5 && t.contains(u':')) {
+        // Kept only when it is a time: " 9:00", "12:+5" or "25:00" would be stored and fail later.
+        if (IsTimeText(t))
+            return t;
+        Messages().show(message);
+        return QStringLiteral("00:00");
+    }
     if (!startsWithDigit(t)) {
         Messages().show(message);
         return QStringLiteral("00:00");

@@ -5,9 +5,13 @@
 // "hh:mm" time texts: read, normalise, add and subtract. Results always lie within one day.
 namespace nemosa {
 
+/// True for exactly two digits, ":" and two digits with hour 00..23 and minute 00..59 (ASCII digits
+/// only: no blank, sign, full-width colon or other separator).
+bool IsTimeText(const QString& t);
+
 /// 0 for "00:00" or a text not beginning with a digit; else hour + minute / 60 ("07:30" -> 7.5).
-/// Throws InputError for a text without digits at positions 1-2 and 4-5, or an hour above 23 /
-/// a minute above 59.
+/// Throws InputError for any other shape than two digits, ":", two digits ("'x'은(는) 올바른
+/// 시각(hh:mm)이 아닙니다."), or an hour above 23 / a minute above 59.
 double TimeTextToHours(const QString& t);
 
 /// Working time from begin to end less the break, as a time text; a shift whose begin hour is not
@@ -19,7 +23,7 @@ QString TimeTextSpan(const QString& begin, const QString& end, const QString& br
 QString TimeTextSum(const QString& a, const QString& b, const QString& c);
 
 /// An hour typed alone becomes a time text ("7" -> "07:00", "07" -> "07:00"); a 5-character text with
-/// ":" is kept. A text not starting with a digit or above 23 shows " 형태를 08:00  방식으로 입력바랍니다."
+/// ":" is kept when it is a time (IsTimeText), else it is refused like a bad hour. A text not starting with a digit or above 23 shows " 형태를 08:00  방식으로 입력바랍니다."
 /// and gives "00:00"; a text starting with a digit that is no whole number ("8:3") throws InputError.
 QString NormalizeTimeText(const QString& t);
 

@@ -80,6 +80,10 @@ QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& 
             continue;
         ChangeStatement st;
         st.row = r;
+        QStringList keyParts;
+        for (int c : keyCols)
+            keyParts.append(fields[c].name + u'=' + ds.ValueAt(r, c).toString());
+        st.rowKey = keyParts.join(QStringLiteral(", "));
         if (mark == 2) {
             QString sql = QStringLiteral(" update ") + tableName + QStringLiteral(" set ");
             for (int i = 0; i <= count - 2; ++i) {

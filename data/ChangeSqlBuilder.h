@@ -14,6 +14,7 @@ struct ChangeStatement {
     QString sql;
     bool isInsert = false;
     int row = -1;            ///< visible row of the dataset it came from
+    QString rowKey;          ///< the row's key as "column=value, …" (what the logs name the row by)
 };
 
 /// Turns the marked rows of a dataset into statements: state_chk 1 -> insert, 2 -> update keyed

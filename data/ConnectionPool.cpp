@@ -14,6 +14,16 @@ QStringList& PoolNames() {
     static QStringList names;
     return names;
 }
+// The session options every statement relies on; a connection without them is not used.
+QString PrepareSession(QSqlDatabase& db, const SqlDialect& dialect) {
+    for (const QString& stmt : dialect.sessionSetup()) {
+        QSqlQuery q(db);
+        if (!q.exec(stmt))
+            return QStringLiteral("데이터베이스 세션을 준비할 수 없습니다 (%1): %2").arg(stmt, q.lastError().text());
+    }
+    return dialect.checkSession(db);
+}
+
 } // namespace
 
 ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
@@ -37,14 +47,15 @@ ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
         QSqlDatabase db = QSqlDatabase::addDatabase(dialect.driverName(), name);
         dialect.configure(db, conn);
         if (db.open()) {
-            for (const QString& stmt : dialect.sessionSetup())
-                QSqlQuery(db).exec(stmt);
-            error = schema::Migrate(db, conn.backend);
+            error = PrepareSession(db, dialect);
             if (error.isEmpty()) {
-                PoolNames().append(name);
-                return {db, &dialect};
+                error = schema::Migrate(db, conn.backend);
+                if (error.isEmpty()) {
+                    PoolNames().append(name);
+                    return {db, &dialect};
+                }
+                error = QStringLiteral("스키마를 준비할 수 없습니다: ") + error;
             }
-            error = QStringLiteral("스키마를 준비할 수 없습니다: ") + error;
             db.close();
         } else {
             error = QStringLiteral("데이터베이스에 연결할 수 없습니다 (%1): %2")

@@ -10,6 +10,7 @@
 #include "data/QueryReader.h"
 #include "data/RecordsetXml.h"
 #include "data/ServiceMonitor.h"
+#include "data/SqlText.h"
 #include "data/StoredProcedures.h"
 
 #include <QDir>
@@ -106,14 +107,16 @@ bool TMidServerService::IsQueryText(const QString& sql) {
     return true;
 }
 
-int TMidServerService::ExecStatement(const QString& tag, const QString& sql, DataSet* rows, bool* ok) {
+int TMidServerService::ExecStatement(const QString& tag, const QString& sql, DataSet* rows, bool* ok,
+                                     const QString& rowKey) {
     if (ok)
         *ok = true;
     if (sql.isEmpty())
         return 0;
     int affected = 0;
     QSqlQuery q(m_conn.db);
-    TraceHistory(tag + u':' + sql);
+    const QString logged = rowKey.isEmpty() ? SqlForLog(sql) : SqlForLog(sql) + QStringLiteral(" [") + rowKey + u']';
+    TraceHistory(tag + u':' + logged);
     bool good;
     if (IsQueryText(sql)) {
         q.setForwardOnly(true);
@@ -135,8 +138,8 @@ int TMidServerService::ExecStatement(const QString& tag, const QString& sql, Dat
     if (!good) {
         const QString msg = ErrorText(q.lastError());
         ReturnStr = msg;
-        WriteErrorLog(tag + u'=' + msg + u'=' + sql);
-        TraceHistory(QStringLiteral("Error:") + tag + u'=' + msg + u'=' + sql);
+        WriteErrorLog(tag + u'=' + msg + u'=' + logged);
+        TraceHistory(QStringLiteral("Error:") + tag + u'=' + msg + u'=' + logged);
         if (ok)
             *ok = false;
         affected = 0;
@@ -160,7 +163,7 @@ void TMidServerService::RunSavepointStatement(const QString& sql) {
         return;
     QSqlQuery q(m_conn.db);
     if (!q.exec(sql))
-        WriteErrorLog(ErrorText(q.lastError()) + u'=' + sql);
+        WriteErrorLog(ErrorText(q.lastError()) + u'=' + SqlForLog(sql));
 }
 
 int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVariant& key, int changeType,
@@ -190,7 +193,7 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
             ServiceMonitor::ShowSql(st.sql);
         ReturnStr.clear();
         bool ok = true;
-        total += ExecStatement(tag, st.sql, nullptr, &ok);
+        total += ExecStatement(tag, st.sql, nullptr, &ok, st.rowKey);
         if (!ok) {
             m_failedRows.append(st.row);
             if (!errors.contains(ReturnStr))

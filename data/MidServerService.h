@@ -73,7 +73,9 @@ private:
     bool IsQueryText(const QString& sql);
     /// Runs a statement; a query's rows go into rows when given. Database errors are caught:
     /// ok is false and ReturnStr holds the message.
-    int ExecStatement(const QString& tag, const QString& sql, DataSet* rows, bool* ok = nullptr);
+    /// The logs get the statement with its values masked (SqlForLog) and, for a changed row, its key.
+    int ExecStatement(const QString& tag, const QString& sql, DataSet* rows, bool* ok = nullptr,
+                      const QString& rowKey = QString());
     int BuildChangeSql(const QString& tag, DataSet& ds, const QVariant& key, int changeType, const QString& tableName);
     QString LayoutXmlOf(const DataSet& rows, const QString& sql);
     void RunSavepointStatement(const QString& sql);

@@ -15,12 +15,8 @@ namespace nemosa {
 ConnectionSettings ParseConnectionText(const QString& text) {
     ConnectionSettings s;
     s.text = text;
-    for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        s.keys.insert(part.left(eq).trimmed().toLower(), part.mid(eq + 1).trimmed());
-    }
+    for (const auto& [name, value] : SplitConnectionText(text))
+        s.keys.insert(name.toLower(), value);
     auto key = [&s](std::initializer_list<const char*> names) {
         for (const char* n : names) {
             const QString k = QString::fromLatin1(n);
@@ -61,16 +57,76 @@ ConnectionSettings ParseConnectionText(const QString& text) {
     return s;
 }
 
+QList<std::pair<QString, QString>> SplitConnectionText(const QString& text) {
+    QList<std::pair<QString, QString>> out;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype eq = text.indexOf(u'=', i);
+        const qsizetype semi = text.indexOf(u';', i);
+        if (eq < 0 || (semi >= 0 && semi < eq)) {
+            // A part without "=": skipped.
+            i = semi < 0 ? n : semi + 1;
+            continue;
+        }
+        const QString name = text.mid(i, eq - i).trimmed();
+        qsizetype v = eq + 1;
+        while (v < n && text[v].isSpace())
+            ++v;
+        QString value;
+        if (v < n && text[v] == u'{') {
+            // {…}: everything up to the closing brace, "}}" standing for one "}".
+            qsizetype k = v + 1;
+            while (k < n) {
+                if (text[k] == u'}') {
+                    if (k + 1 < n && text[k + 1] == u'}') {
+                        value += u'}';
+                        k += 2;
+                        continue;
+                    }
+                    ++k;
+                    break;
+                }
+                value += text[k++];
+            }
+            const qsizetype end = text.indexOf(u';', k);
+            i = end < 0 ? n : end + 1;
+        } else {
+            const qsizetype end = text.indexOf(u';', v);
+            value = text.mid(v, (end < 0 ? n : end) - v).trimmed();
+            i = end < 0 ? n : end + 1;
+        }
+        if (!name.isEmpty())
+            out.append({name, value});
+    }
+    return out;
+}
+
 QString RedactConnectionText(const QString& text) {
-    static const QRegularExpression pw(QStringLiteral("((?:^|;)\\s*(?:password|pwd)\\s*=)[^;]*"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    // A braced value runs to its closing brace, ";" inside it included.
+    static const QRegularExpression pw(
+        QStringLiteral("((?:^|;)\\s*(?:password|pwd)\\s*=)(\\s*\\{(?:[^}]|\\}\\})*(?:\\}|$)|[^;]*)"),
+        QRegularExpression::CaseInsensitiveOption);
     QString out = text;
     out.replace(pw, QStringLiteral("\\1****"));
     return out;
 }
 
+QString BraceConnectionValue(const QString& value) {
+    if (!value.contains(u';') && !value.contains(u'{') && !value.contains(u'}') && value.trimmed() == value)
+        return value;
+    QString inner = value;
+    inner.replace(QStringLiteral("}"), QStringLiteral("}}"));
+    return u'{' + inner + u'}';
+}
+
 QString DefaultConnectionText() {
     return QStringLiteral("Provider=SQLite;Data Source=") + QDir(AppPaths::DataRoot()).filePath(QStringLiteral("nemosa3.db"));
+}
+
+QString SqlDialect::checkSession(QSqlDatabase& db) const {
+    Q_UNUSED(db);
+    return QString();
 }
 
 QString SqlDialect::RowlessQuery(const QString& sql) const {

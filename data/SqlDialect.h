@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/schema/Schema.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -32,7 +33,14 @@ struct ConnectionSettings {
 
 /// Reads a connection text; throws InputError for an unknown or missing provider.
 ConnectionSettings ParseConnectionText(const QString& text);
-/// The text with the value of every password key replaced by "****" (for logs and traces).
+/// The "Key=Value" parts of a connection text in their order, names and values trimmed; a value in
+/// braces ("Password={a;b}}c}") runs to its closing brace, ";" included, "}}" standing for "}".
+QList<std::pair<QString, QString>> SplitConnectionText(const QString& text);
+/// A value as it must be written into a "Key=Value;" text: in braces when it holds ";", a brace or
+/// blanks at either end.
+QString BraceConnectionValue(const QString& value);
+/// The text with the value of every password key replaced by "****" (for logs and traces); a braced
+/// value is replaced whole.
 QString RedactConnectionText(const QString& text);
 /// The embedded default: "Provider=SQLite;Data Source=" + data root + "/nemosa3.db".
 QString DefaultConnectionText();
@@ -46,8 +54,12 @@ public:
     virtual QString driverName() const = 0;
     /// Sets host, database, user and password on a new connection (before open).
     virtual void configure(QSqlDatabase& db, const ConnectionSettings& conn) const = 0;
-    /// Statements run once after the connection opened.
+    /// Statements run once after the connection opened. A statement that fails refuses the
+    /// connection.
     virtual QStringList sessionSetup() const { return {}; }
+    /// Checks, after the set-up, the session options the quoting of literals relies on; an empty
+    /// text when they hold, else why the connection must not be used.
+    virtual QString checkSession(QSqlDatabase& db) const;
 
     /// The same query rewritten to return no row (only its column layout).
     virtual QString RowlessQuery(const QString& sql) const;

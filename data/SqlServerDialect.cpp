@@ -26,7 +26,7 @@ QString SqlServerDialect::OdbcText(const ConnectionSettings& conn) {
     if (!conn.catalog.isEmpty())
         text += QStringLiteral("DATABASE=%1;").arg(conn.catalog);
     if (!conn.user.isEmpty())
-        text += QStringLiteral("UID=%1;PWD=%2;").arg(conn.user, conn.password);
+        text += QStringLiteral("UID=%1;PWD=%2;").arg(BraceConnectionValue(conn.user), BraceConnectionValue(conn.password));
     else
         text += QStringLiteral("Trusted_Connection=yes;");
     return text;

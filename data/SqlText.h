@@ -15,6 +15,11 @@ QString SqlQuote(const QString& value, schema::Backend backend);
 /// default when it is empty).
 QString SqlQuote(const QString& value);
 
+/// A statement as the logs keep it: every string literal (also N'…') and every number written in it
+/// replaced by "?", so that passwords, resident numbers and wages never reach a log file. Names
+/// (tables, columns such as kb01) stay readable.
+QString SqlForLog(const QString& sql);
+
 /// The backend the current connection text names (SQLite when it is empty or unreadable).
 schema::Backend CurrentBackend();
 

@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlField>
@@ -20,6 +21,11 @@ QString SqliteDialect::FilePath(const ConnectionSettings& conn) {
 void SqliteDialect::configure(QSqlDatabase& db, const ConnectionSettings& conn) const {
     const QString path = FilePath(conn);
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // The database holds wages and resident numbers: the file is created for its owner only (SQLite
+    // gives its journal files the same permissions), and an existing file is narrowed to that.
+    QFile file(path);
+    if (file.exists() || file.open(QIODevice::WriteOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
 }

@@ -11,6 +11,7 @@
 #include "data/MidServerService.h"
 #include "data/QueryReader.h"
 #include "data/Requests.h"
+#include "data/SqlText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -72,7 +73,7 @@ bool TQZTable::IsOpen_Data_dir(int pGpr, const QString& pSQL, const QString& pCD
             ReadQueryRows(q, *h.dialect, *ds);
     } catch (const std::exception& e) {
         ReturnStr = QString::fromStdString(e.what());
-        WriteErrorLog(ReturnStr + u'=' + pSQL);
+        WriteErrorLog(ReturnStr + u'=' + SqlForLog(pSQL));
     }
     ds->ApplyNumberFormat(NumberDisplay);
     return true;
@@ -85,8 +86,8 @@ int TQZTable::Execute_Query(QSqlQuery& adoQuery, const QString& Query) {
     if (!adoQuery.exec(Query)) {
         const QSqlError e = adoQuery.lastError();
         ReturnStr = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        WriteErrorLog(ReturnStr + u'=' + Query);
-        TraceHistory(QStringLiteral("Error:") + ReturnStr + u'=' + Query);
+        WriteErrorLog(ReturnStr + u'=' + SqlForLog(Query));
+        TraceHistory(QStringLiteral("Error:") + ReturnStr + u'=' + SqlForLog(Query));
         return 0;
     }
     return adoQuery.numRowsAffected();

@@ -1,5 +1,7 @@
 #include "documents/CsvReader.h"
 
+#include "documents/workbook/ReadLimits.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -66,9 +68,13 @@ bool CsvReader::parse(const QByteArray& bytes) {
             row.append(field);
             field.clear();
             fieldStarted = false;
+            if (row.size() >= xlsx::kMaxReadColumns)
+                return tooLarge(line, QStringLiteral("열이 %1개를 넘습니다").arg(xlsx::kMaxReadColumns));
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
             row.append(field);
+            if (m_rows.size() >= xlsx::kMaxReadRows)
+                return tooLarge(line, QStringLiteral("행이 %1개를 넘습니다").arg(xlsx::kMaxReadRows));
             m_rows.append(row);
             row.clear();
             field.clear();
@@ -87,9 +93,21 @@ bool CsvReader::parse(const QByteArray& bytes) {
     }
     if (fieldStarted || !row.isEmpty()) {
         row.append(field);
+        if (m_rows.size() >= xlsx::kMaxReadRows)
+            return tooLarge(line, QStringLiteral("행이 %1개를 넘습니다").arg(xlsx::kMaxReadRows));
         m_rows.append(row);
     }
     return true;
+}
+
+bool CsvReader::tooLarge(int line, const QString& what) {
+    m_rows.clear();
+    m_error = QStringLiteral("CSV 파일이 너무 큽니다: %1번째 줄에서 %2 (최대 %3행, %4열). 자료를 나누어 읽어 주세요.")
+                  .arg(line)
+                  .arg(what)
+                  .arg(xlsx::kMaxReadRows)
+                  .arg(xlsx::kMaxReadColumns);
+    return false;
 }
 
 bool CsvReader::readFile(const QString& path) {
@@ -97,6 +115,11 @@ bool CsvReader::readFile(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) {
         m_rows.clear();
         m_error = QStringLiteral("파일을 읽을 수 없습니다: %1").arg(path);
+        return false;
+    }
+    if (f.size() > xlsx::kMaxCsvBytes) {
+        m_rows.clear();
+        m_error = QStringLiteral("CSV 파일이 너무 큽니다 (%1바이트, 최대 %2바이트): %3").arg(f.size()).arg(xlsx::kMaxCsvBytes).arg(path);
         return false;
     }
     return parse(f.readAll());

@@ -12,8 +12,8 @@ namespace nemosa {
 /// Windows code page are understood.
 class CsvReader {
 public:
-    /// Parses the bytes; false with error() (a Korean text for the user) on an unclosed quote or an
-    /// unknown encoding.
+    /// Parses the bytes; false with error() (a Korean text for the user) on an unclosed quote, an
+    /// unknown encoding, or more rows or columns than ReadLimits.h allows (no row is kept then).
     bool parse(const QByteArray& bytes);
     bool readFile(const QString& path);
 
@@ -21,6 +21,9 @@ public:
     QString error() const { return m_error; }
 
 private:
+    /// Refuses the file: no row is kept, error() tells the user why.
+    bool tooLarge(int line, const QString& what);
+
     QList<QStringList> m_rows;
     QString m_error;
 };

@@ -2,6 +2,7 @@
 
 #include "common/MessageService.h"
 #include "documents/CsvReader.h"
+#include "documents/workbook/ReadLimits.h"
 #include "documents/workbook/Workbook.h"
 
 #include <QFileInfo>
@@ -41,8 +42,22 @@ bool TQZReadExcel::Create(const QString& WorkName, int WorkNo, const QString& so
                 if (!csv.rows()[r][c].isEmpty())
                     ws->setText(r + 1, c + 1, csv.rows()[r][c]);
     } else if (!book->open(source)) {
-        Warn(QStringLiteral("엑셀 파일을 읽을 수 없습니다: %1").arg(source));
+        Warn(QStringLiteral("엑셀 파일을 읽을 수 없습니다: %1\n%2").arg(source, book->error()));
         return false;
+    }
+    // A grid is made of the whole used part of a sheet: one cell far out would ask for billions.
+    for (int i = 0; i < int(book->sheetNames().size()); ++i) {
+        const xlsx::CellRange used = book->sheetAt(i)->usedRange();
+        if (used.valid() && (used.bottom > xlsx::kMaxReadRows || used.right > xlsx::kMaxReadColumns)) {
+            Warn(QStringLiteral("엑셀 파일의 \"%1\" 시트가 너무 큽니다: %2행 %3열까지 쓰여 있습니다 (최대 %4행, %5열).\n%6")
+                     .arg(book->sheetAt(i)->name())
+                     .arg(used.bottom)
+                     .arg(used.right)
+                     .arg(xlsx::kMaxReadRows)
+                     .arg(xlsx::kMaxReadColumns)
+                     .arg(source));
+            return false;
+        }
     }
     m_named = book->sheet(WorkName);
     m_numbered = book->sheetAt(WorkNo - 1);

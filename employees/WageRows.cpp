@@ -1,6 +1,7 @@
 #include "employees/WageRows.h"
 
 #include "common/Errors.h"
+#include "common/NumberText.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ QString ColumnText(const QVariantMap& row, const QString& column) {
 double TextNumber(const QString& text, const QString& caption) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    if (!ok || !IsFigure(v))
         throw InputError(QStringLiteral("%1 '%2'은(는) 올바른 숫자가 아닙니다.").arg(caption, text));
     return v;
 }
@@ -49,7 +50,7 @@ double ColumnNumber(const QVariantMap& row, const QString& column, const QString
     }
     bool ok = false;
     const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
+    if (!ok || !IsFigure(d))
         throw InputError(QStringLiteral("%1 '%2'은(는) 올바른 숫자가 아닙니다.").arg(caption, v.toString()));
     return d;
 }

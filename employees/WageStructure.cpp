@@ -1,6 +1,8 @@
 #include "employees/WageStructure.h"
 
 #include "common/Errors.h"
+#include "common/NumberFormat.h"
+#include "common/NumberText.h"
 #include "employees/EmpPost.h"
 #include "employees/WageRows.h"
 
@@ -25,6 +27,13 @@ WageStructureResult GenerateWageStructure(const QVariantMap& emp, const QVariant
             result.row = wage::EmpPost_ThreeShift(in);
         else
             return result;
+        // Figures that stay in range one by one can still overflow together: such a row is no
+        // structure and is not handed back (the database would keep NULL amounts).
+        for (auto it = result.row.cbegin(); it != result.row.cend(); ++it) {
+            if (it.value().typeId() == QMetaType::Double && !IsFigure(it.value().toDouble()))
+                throw InputError(QStringLiteral("%1 '%2'은(는) 올바른 숫자가 아닙니다.")
+                                     .arg(it.key(), ShortestDecimalText(it.value().toDouble())));
+        }
         result.generated = true;
     } catch (const InputError& e) {
         result.ok = false;

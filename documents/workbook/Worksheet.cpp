@@ -1,5 +1,7 @@
 #include "documents/workbook/Worksheet.h"
 
+#include "common/PlainText.h"
+
 #include "documents/workbook/StyleSheet.h"
 #include "documents/workbook/Workbook.h"
 
@@ -275,8 +277,10 @@ void Worksheet::setText(int row, int col, const QString& text) {
     c.formula.clear();
     c.formulaType.clear();
     c.sharedIndex = -1;
-    c.kind = text.isEmpty() ? Cell::Kind::Blank : Cell::Kind::Text;
-    c.text = text;
+    // A control character would make the sheet's XML invalid and the whole file unreadable.
+    const QString clean = DropControlCharacters(text);
+    c.kind = clean.isEmpty() ? Cell::Kind::Blank : Cell::Kind::Text;
+    c.text = clean;
 }
 
 void Worksheet::setNumber(int row, int col, double value) {

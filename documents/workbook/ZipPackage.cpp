@@ -1,5 +1,7 @@
 #include "documents/workbook/ZipPackage.h"
 
+#include "documents/workbook/ReadLimits.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -37,6 +39,30 @@ bool ZipPackage::load(const QString& path) {
         return false;
     }
     const zip_int64_t n = zip_get_num_entries(za, 0);
+    if (n > kMaxZipEntries) {
+        m_error = QStringLiteral("압축 파일의 항목이 너무 많습니다 (%1개, 최대 %2개).").arg(n).arg(kMaxZipEntries);
+        zip_discard(za);
+        zip_error_fini(&zerr);
+        return false;
+    }
+    // The sizes the package declares are checked before anything is unpacked: a small file may
+    // claim gigabytes.
+    quint64 total = 0;
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            continue;
+        total += st.size;
+        if (st.size > kMaxZipEntryBytes || total > kMaxZipTotalBytes) {
+            m_error = QStringLiteral("압축 파일의 항목 %1이(가) 너무 큽니다 (풀린 크기 %2바이트, 최대 %3바이트).")
+                          .arg(QString::fromUtf8(st.name ? st.name : ""))
+                          .arg(st.size)
+                          .arg(st.size > kMaxZipEntryBytes ? kMaxZipEntryBytes : kMaxZipTotalBytes);
+            zip_discard(za);
+            zip_error_fini(&zerr);
+            return false;
+        }
+    }
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
         if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0)
@@ -44,6 +70,12 @@ bool ZipPackage::load(const QString& path) {
         const QString name = QString::fromUtf8(st.name);
         if (name.endsWith(QLatin1Char('/')))
             continue;
+        if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxZipEntryBytes) {
+            m_error = QStringLiteral("압축 파일의 항목 %1의 크기를 알 수 없습니다.").arg(name);
+            zip_discard(za);
+            zip_error_fini(&zerr);
+            return false;
+        }
         zip_file_t* zf = zip_fopen_index(za, zip_uint64_t(i), 0);
         if (!zf) {
             m_error = QString::fromUtf8(zip_strerror(za));

@@ -2,6 +2,7 @@
 
 #include "common/DateText.h"
 #include "common/Errors.h"
+#include "common/PlainText.h"
 #include "employees/register/EmpRules.h"
 
 #include <QDate>
@@ -55,7 +56,8 @@ QStringList ChoicesOf(const QString& field) {
 
 // The checked value of one cell; throws InputError with what is wrong.
 QVariant CellValue(const Column& c, const QString& raw) {
-    const QString t = raw.trimmed();
+    // Control characters typed or pasted into a cell never reach the register.
+    const QString t = DropControlCharacters(raw).trimmed();
     const QString field = QString::fromLatin1(c.field);
     switch (c.kind) {
     case Kind::Required:

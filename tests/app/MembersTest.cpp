@@ -132,25 +132,55 @@ TEST_F(SignUpTest, SignUpCreatesCompanyAndMemberWithThePasswordAsTyped) {
     EXPECT_EQ(login->result(), QDialog::Accepted);
 }
 
-TEST_F(SignUpTest, ShortIdLeavesTheCompanyRowAndTakenIdIsRefused) {
+TEST_F(SignUpTest, RefusedSignUpStoresNoCompany) {
     window->Button2Click();
     fill(QStringLiteral("abc12"), QStringLiteral("abcd"));
     window->btnPostClick();
     EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("코드가 6자이상되야합니다.")});
-    EXPECT_EQ(rows(QStringLiteral("select comp_cd from hx_comp")), QStringList{QStringLiteral("1001")});
-    EXPECT_TRUE(rows(QStringLiteral("select id from hx_member")).isEmpty());
 
-    // The same code again is taken; a new code and a taken id.
     env.messages().clear();
-    window->btnPostClick();
-    addMember(QStringLiteral("taken01"), QStringLiteral("가"), QStringLiteral("x"), QStringLiteral("1001"), 2);
-    window->Button2Click();
+    addMember(QStringLiteral("taken01"), QStringLiteral("가"), QStringLiteral("x"), QStringLiteral("1000"), 2);
     window->id->setText(QStringLiteral("TAKEN01"));
     window->btnPostClick();
-    EXPECT_EQ(env.messages().texts(), (QStringList{QStringLiteral("이코드는 사용중입니다. 다른 코드로 등록하세요"),
-                                                   QStringLiteral("이 아이디는 사용중입니다. 다른 아이디로 등록하세요")}));
-    EXPECT_EQ(rows(QStringLiteral("select comp_cd from hx_comp order by comp_cd")),
-              (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+    EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("이 아이디는 사용중입니다. 다른 아이디로 등록하세요")});
+    EXPECT_TRUE(rows(QStringLiteral("select comp_cd from hx_comp")).isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("select id from hx_member")), QStringList{QStringLiteral("taken01")});
+
+    // The member row refused by the database takes the company row with it.
+    env.messages().clear();
+    exec(QStringLiteral("create trigger refuse_member before insert on hx_member "
+                        "begin select raise(abort, 'refused'); end"));
+    window->id->setText(QStringLiteral("newuser1"));
+    window->btnPostClick();
+    EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("등록실패 입니다.")});
+    EXPECT_TRUE(rows(QStringLiteral("select comp_cd from hx_comp")).isEmpty());
+    EXPECT_NE(window->result(), QDialog::Accepted);
+
+    // Once the database takes it, the same code is stored with its member.
+    env.messages().clear();
+    exec(QStringLiteral("drop trigger refuse_member"));
+    window->btnPostClick();
+    EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("감사합니다.정상적으로 회원가입되었습니다.")});
+    EXPECT_EQ(rows(QStringLiteral("select c.comp_cd from hx_comp c join hx_member m on m.comp_cd = c.comp_cd")),
+              QStringList{QStringLiteral("1001")});
+}
+
+TEST_F(SignUpTest, CompanyCodesCountOnAsNumbers) {
+    const struct {
+        QStringList stored;
+        const char* next;
+    } cases[] = {
+        {{QStringLiteral("1999")}, "11000"},
+        {{QStringLiteral("1999"), QStringLiteral("11000")}, "11001"},
+        {{QStringLiteral("1002"), QStringLiteral("1abc"), QStringLiteral("2500")}, "1003"},
+    };
+    for (const auto& c : cases) {
+        exec(QStringLiteral("delete from hx_comp"));
+        for (const QString& code : c.stored)
+            addCompany(code, QStringLiteral("회사") + code);
+        window->Button2Click();
+        EXPECT_EQ(window->comp_cd->text(), QString::fromUtf8(c.next)) << c.stored.join(u',').toStdString();
+    }
 }
 
 TEST_F(SignUpTest, EnterMovesOnAndEscapeCloses) {

@@ -34,3 +34,21 @@ TEST(PasswordHashTest, DamagedHashTextIsNotAHash) {
     EXPECT_FALSE(PasswordHash::IsHash(stored.left(20)));
     EXPECT_FALSE(PasswordHash::Verify(QStringLiteral("abcd"), stored.left(20)));
 }
+
+TEST(PasswordHashTest, DamagedHashOrEmptyStoredTextOpensNothing) {
+    const QString good = PasswordHash::Make(QStringLiteral("abcd"));
+    // Each stored text, tried with itself and with the obvious guesses.
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("$scrypt$bogus"),
+        QStringLiteral("$scrypt$"),
+        QStringLiteral("$scrypt$ln=99,r=8,p=1$AAAA$AAAA"),
+        good.left(good.lastIndexOf(QLatin1Char('$'))),
+    };
+    for (const QString& stored : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        EXPECT_FALSE(PasswordHash::Verify(stored, stored));
+        EXPECT_FALSE(PasswordHash::Verify(QString(), stored));
+        EXPECT_FALSE(PasswordHash::Verify(QStringLiteral("abcd"), stored));
+    }
+}

@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "tests/cli/CliRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +7,8 @@ using namespace nemosa;
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args) {
-    QString in, out, err;
-    QTextStream inStream(&in), outStream(&out), errStream(&err);
-    cli::CliIo io{inStream, outStream, errStream};
-    const int status = cli::RunCli(args, io);
-    return {status, out, err};
+test::CliRun runCli(const QStringList& args) {
+    return test::RunCliWith(args);
 }
 
 } // namespace
@@ -35,7 +26,7 @@ TEST(CalcCommon, PrintsTheResultOnOneLine) {
         {{QStringLiteral("format"), QStringLiteral("#,##0"), QStringLiteral("2090000")}, "2,090,000\n"},
     };
     for (const auto& c : cases) {
-        const CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
+        const test::CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
         EXPECT_EQ(r.status, 0) << c.args.first().toStdString();
         EXPECT_EQ(r.out, QString::fromUtf8(c.out));
         EXPECT_EQ(r.err, QString());
@@ -43,10 +34,10 @@ TEST(CalcCommon, PrintsTheResultOnOneLine) {
 }
 
 TEST(CalcCommon, InputErrorsGoToStandardErrorWithStatusOne) {
-    CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("TimeTextToHours"), QStringLiteral("1x:00")});
+    test::CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("TimeTextToHours"), QStringLiteral("1x:00")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
-    EXPECT_EQ(r.err, QStringLiteral("'1x'은(는) 올바른 정수가 아닙니다.\n"));
+    EXPECT_EQ(r.err, QStringLiteral("'1x:00'은(는) 올바른 시각(hh:mm)이 아닙니다.\n"));
 
     r = runCli({QStringLiteral("calc"), QStringLiteral("TruncTo10"), QStringLiteral("만원")});
     EXPECT_EQ(r.status, 1);
@@ -61,8 +52,34 @@ TEST(CalcCommon, InputErrorsGoToStandardErrorWithStatusOne) {
     EXPECT_EQ(r.err, QStringLiteral("unknown function: NoSuchFunction\n"));
 }
 
+TEST(CalcCommon, FiguresOutOfRangeAreRefusedWithTheConversionMessage) {
+    const struct {
+        QStringList args;
+        const char* err;
+    } cases[] = {
+        {{QStringLiteral("format"), QStringLiteral("#,##0.##"), QStringLiteral("1e308")}, "'1e308'은(는) 올바른 숫자가 아닙니다.\n"},
+        {{QStringLiteral("format"), QStringLiteral("#,##0"), QStringLiteral("1e999")}, "'1e999'은(는) 올바른 숫자가 아닙니다.\n"},
+        {{QStringLiteral("TruncTo10"), QStringLiteral("-inf")}, "'-inf'은(는) 올바른 숫자가 아닙니다.\n"},
+        {{QStringLiteral("IntToZeroText"), QStringLiteral("7"), QStringLiteral("-2147483648")},
+         "'-2147483648'은(는) 올바른 정수가 아닙니다.\n"},
+        {{QStringLiteral("IntToZeroText"), QStringLiteral("7"), QStringLiteral("2147483647")},
+         "'2147483647'은(는) 올바른 정수가 아닙니다.\n"},
+    };
+    for (const auto& c : cases) {
+        const test::CliRun r = runCli(QStringList{QStringLiteral("calc")} + c.args);
+        EXPECT_EQ(r.status, 1) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, QString::fromUtf8(c.err));
+    }
+    // The largest figures still print whole.
+    EXPECT_EQ(runCli({QStringLiteral("calc"), QStringLiteral("format"), QStringLiteral("#,##0.##"),
+                      QStringLiteral("999999999999999")})
+                  .out,
+              QStringLiteral("999,999,999,999,999\n"));
+}
+
 TEST(CalcCommon, AShownMessageGoesToStandardErrorAndTheResultToStandardOutput) {
-    CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("NormalizeTimeText"), QStringLiteral("24")});
+    test::CliRun r = runCli({QStringLiteral("calc"), QStringLiteral("NormalizeTimeText"), QStringLiteral("24")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, QStringLiteral("00:00\n"));
     EXPECT_EQ(r.err, QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.\n"));

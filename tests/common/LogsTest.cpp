@@ -79,3 +79,25 @@ TEST_F(LogsTest, AnUnwritableLogReportsFalseInsteadOfThrowing) {
     blocker.close();
     EXPECT_FALSE(WriteErrorLog(QStringLiteral("디스크 오류")));
 }
+
+TEST_F(LogsTest, LogFoldersAndFilesAreTheOwnersOnly) {
+    ASSERT_TRUE(WriteErrorLog(QStringLiteral("오류")));
+    SetHistoryLogOn(QStringLiteral("true"));
+    TraceHistory(QStringLiteral("hx_emp:select ?"));
+    const auto ownerDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const char* folder : {"Err", "Err/20240331", "Histoty", "Histoty/20240331"}) {
+        SCOPED_TRACE(folder);
+        const auto p = QFileInfo(logFile(folder)).permissions();
+        EXPECT_EQ(p & ownerDir, ownerDir);
+        EXPECT_EQ(p & others, QFileDevice::Permissions());
+    }
+    for (const char* file : {"Err/20240331/Err.log", "Histoty/20240331/Histoty.log"}) {
+        SCOPED_TRACE(file);
+        const auto p = QFileInfo(logFile(file)).permissions();
+        EXPECT_EQ(p & ownerFile, ownerFile);
+        EXPECT_EQ(p & others, QFileDevice::Permissions());
+    }
+}

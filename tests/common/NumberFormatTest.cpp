@@ -27,3 +27,10 @@ TEST(NumberFormat, ShortestDecimalText) {
     EXPECT_EQ(ShortestDecimalText(2090000), QStringLiteral("2090000"));
     EXPECT_EQ(ShortestDecimalText(-0.0), QStringLiteral("0"));
 }
+
+TEST(NumberFormat, HugeValuesPrintWholeInsteadOfOverflowingTheRounding) {
+    const QString text = FormatFloat(QStringLiteral("#,##0.##"), 1e300);
+    EXPECT_FALSE(text.contains(QStringLiteral("inf"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1,000,000,000,000,000,052"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'.'));
+}

@@ -36,7 +36,8 @@ TEST(NumberText, LeadingDigitAndLenientValues) {
 TEST(NumberText, TextToFloatReadsWhatAClerkTypes) {
     EXPECT_DOUBLE_EQ(TextToFloat(QStringLiteral(" 2,090,000 ")), 2090000);
     EXPECT_DOUBLE_EQ(TextToFloat(QStringLiteral("-12.5")), -12.5);
-    for (const char* bad : {"", "abc", "12a", "1,23", "nan", "inf", "-"}) {
+    EXPECT_DOUBLE_EQ(TextToFloat(QStringLiteral("999999999999999")), 999999999999999.0);
+    for (const char* bad : {"", "abc", "12a", "1,23", "nan", "inf", "-", "1e308", "1e999", "-1e15", "1000000000000000"}) {
         try {
             TextToFloat(QString::fromUtf8(bad));
             ADD_FAILURE() << "no error for " << bad;

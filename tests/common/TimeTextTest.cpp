@@ -32,6 +32,34 @@ TEST(TimeText, MalformedTextsRaiseInputErrors) {
     EXPECT_THROW(TimeTextSum(QStringLiteral("aa:00"), QStringLiteral("00:00"), QStringLiteral("00:00")), InputError);
 }
 
+TEST(TimeText, OnlyTwoDigitsColonTwoDigitsMakeATime) {
+    const char* notTimes[] = {" 9:00", "+9:00", "12:+5", "12: 5", "09.00", "09\uFF1A00", "0900", "09:00 ",
+                              "09:000", "\uFF10\uFF19:00", "-1:00", "1e:00", "09:-0"};
+    for (const char* bad : notTimes) {
+        const QString t = QString::fromUtf8(bad);
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(IsTimeText(t));
+        if (t.size() >= 5) {   // a shorter begin or break gives "00:00" without reading the others
+            EXPECT_THROW(TimeTextSpan(t, QStringLiteral("18:00"), QStringLiteral("01:00")), InputError);
+            EXPECT_THROW(TimeTextSpan(QStringLiteral("09:00"), QStringLiteral("18:00"), t), InputError);
+        }
+        EXPECT_THROW(TimeTextSum(QStringLiteral("09:00"), t, QStringLiteral("00:00")), InputError);
+        EXPECT_THROW(TimeTextSum(QStringLiteral("09:00"), QStringLiteral("00:00"), t), InputError);
+    }
+    for (const char* good : {"00:00", "09:05", "23:59"})
+        EXPECT_TRUE(IsTimeText(QString::fromUtf8(good))) << good;
+    EXPECT_FALSE(IsTimeText(QStringLiteral("24:00")));
+    EXPECT_FALSE(IsTimeText(QStringLiteral("12:60")));
+
+    // A five-character text with ":" is kept only when it is a time.
+    test::ScriptedEnvironment env;
+    for (const char* bad : {" 9:00", "12:+5", "12: 5", "25:00"}) {
+        env.messages().clear();
+        EXPECT_EQ(NormalizeTimeText(QString::fromUtf8(bad)), QStringLiteral("00:00")) << bad;
+        EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.")}) << bad;
+    }
+}
+
 TEST(TimeText, NormalizeShowsTheFormMessage) {
     test::ScriptedEnvironment env;
     const QString msg = QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.");

@@ -7,6 +7,7 @@
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDirIterator>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,20 @@ TEST_P(ServiceTest, ApplyReportsAFailingStatementAndWritesTheOthers) {
     EXPECT_FALSE(r[1].toString().isEmpty());
     EXPECT_EQ(db->rows(QStringLiteral("select emp_cd, emp_nm from t_emp where comp_cd = '001' order by emp_cd")),
               (QStringList{QStringLiteral("E001|김철수"), QStringLiteral("E002|고침"), QStringLiteral("E009|새사람")}));
+}
+
+TEST_P(ServiceTest, TheErrorLogNamesTheRowByItsKeyAndKeepsNoValue) {
+    apply(QStringLiteral("[{\"comp_cd\":\"001\",\"emp_cd\":\"E001\",\"emp_nm\":\"비밀이름\",\"pay\":3456789,"
+                         "\"cnt\":1,\"state_chk\":1}]"));
+    QString log;
+    QDirIterator it(env.path(QStringLiteral("program/Err")), {QStringLiteral("Err.log")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        log += ReadTextFile(it.next());
+    EXPECT_TRUE(log.contains(QStringLiteral("insert into T_EMP (comp_cd, emp_cd, emp_nm, pay, cnt) values (?, ?, ?, ?, ?) "
+                                            "[comp_cd=001, emp_cd=E001]")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("비밀이름")) || log.contains(QStringLiteral("3456789")));
 }
 
 TEST_P(ServiceTest, ApplyTellsEveryErrorAndWhichRowsFailed) {

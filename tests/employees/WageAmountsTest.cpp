@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace nemosa;
 using namespace nemosa::test;
 
@@ -197,6 +199,12 @@ TEST(WageStructure, BadInputStopsTheRunAndLeavesTheRowUnchanged) {
         {[](WageCase& w) { w.times("td1", "09:00", "25:00", "01:00"); }, "시간 값이 올바르지 않습니다: 25:00"},
         {[](WageCase& w) { w.e("knro_type1", U("연봉제")).e("knro_type3", U("1/xx")); },
          "연봉지급방법 '1/xx'은(는) 올바른 형식이 아닙니다."},
+        // figures no wage can have: they would overflow into amounts the database stores as NULL
+        {[](WageCase& w) { w.e("payment", 1e308); }, "책정급여 '1e+308'은(는) 올바른 숫자가 아닙니다."},
+        {[](WageCase& w) { w.e("payment", U("inf")); }, "책정급여 'inf'은(는) 올바른 숫자가 아닙니다."},
+        {[](WageCase& w) { w.e("payment", U("2e15")); }, "책정급여 '2e15'은(는) 올바른 숫자가 아닙니다."},
+        {[](WageCase& w) { w.e("hal_rate1", std::numeric_limits<double>::quiet_NaN()); },
+         "연장근로 할증율 'nan'은(는) 올바른 숫자가 아닙니다."},
     };
     for (const Bad& b : cases) {
         WageCase w;

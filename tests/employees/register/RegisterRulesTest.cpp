@@ -172,6 +172,21 @@ TEST(ImportSheet, WrongChoicesAndMissingNames) {
                                      QStringLiteral("6행 부양가족: '9'은(는) 1에서 6 사이가 아닙니다.")}));
 }
 
+TEST(ImportSheet, FiguresOutOfRangeAreRefusedAndControlCharactersDropped) {
+    const QStringList ring = Person(QStringLiteral("홍\a길\x1b동\uFFFE"), QString(), QStringLiteral("2090000"), QString());
+    const ImportSheet s = ReadImportSheet(SheetGrid({
+        ring,
+        Person(QStringLiteral("가"), QString(), QStringLiteral("1e308"), QString()),
+        Person(QStringLiteral("나"), QString(), QStringLiteral("inf"), QString()),
+        Person(QStringLiteral("다"), QString(), QStringLiteral("1,000,000,000,000,000"), QString()),
+    }));
+    ASSERT_EQ(s.rows.size(), 1);
+    EXPECT_EQ(s.rows[0].values.value(QStringLiteral("emp_nm")).toString(), QStringLiteral("홍길동"));
+    EXPECT_EQ(s.errors, (QStringList{QStringLiteral("5행 책정급여: '1e308'은(는) 올바른 숫자가 아닙니다."),
+                                     QStringLiteral("6행 책정급여: 'inf'은(는) 올바른 숫자가 아닙니다."),
+                                     QStringLiteral("7행 책정급여: '1,000,000,000,000,000'은(는) 올바른 숫자가 아닙니다.")}));
+}
+
 TEST(ImportSheet, MissingColumnsStopEverything) {
     StringGrid g = SheetGrid({Person(QStringLiteral("김철수"), QString(), QStringLiteral("1"), QString())});
     g.setCell(10, 2, QString());   // 책정급여 heading gone

@@ -154,7 +154,8 @@ TEST_F(Regenerate, CliReportsUsageAndUnknownCompanies) {
                   .rc,
               2);
     const CliRun r = RunCliCommand({QStringLiteral("structures"), QStringLiteral("regenerate"),
-                                    QStringLiteral("--company"), QStringLiteral("X' or '1'='1")});
+                                    QStringLiteral("--company"), QStringLiteral("X' or '1'='1"),
+                                    QStringLiteral("--connection"), connText});
     EXPECT_EQ(r.rc, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("자료가 없습니다."))) << r.err.toStdString();
 }
