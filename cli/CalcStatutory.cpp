@@ -1,6 +1,7 @@
 // calc insurance | income-tax | severance | minimum-wage: the statutory engines with the figures in
 // force read from the database.
 #include "cli/CliCommands.h"
+#include "cli/CliConnection.h"
 
 #include "common/Errors.h"
 #include "payroll/statutory/store/StatutoryStore.h"
@@ -127,16 +128,23 @@ int RunStatutoryCalc(const QString& name, const QStringList& args, CliIo& io) {
                                       QStringLiteral("severance"), QStringLiteral("minimum-wage")};
     if (!names.contains(name))
         return -1;
+    QStringList a = args;
+    QString connection;
+    if (!TakeConnectionOption(a, connection, io))
+        return 1;
+    // Severance needs no dated figure; the others read the figures in force from the database.
+    if (name != names[2] && UseGivenOrCurrentConnection(connection, io).isEmpty())
+        return 1;
     try {
         QString line;
         if (name == names[0])
-            line = Insurance(args);
+            line = Insurance(a);
         else if (name == names[1])
-            line = IncomeTaxCalc(args);
+            line = IncomeTaxCalc(a);
         else if (name == names[2])
-            line = SeveranceCalc(args, io.in);
+            line = SeveranceCalc(a, io.in);
         else
-            line = MinimumWageCalc(args);
+            line = MinimumWageCalc(a);
         io.out << line << "\n";
         io.out.flush();
         return 0;

@@ -40,4 +40,10 @@ QString UseConnection(const QString& given, CliIo& io) {
     return text;
 }
 
+QString UseGivenOrCurrentConnection(const QString& given, CliIo& io) {
+    if (given.isEmpty() && !Session().ConnectionText.isEmpty())
+        return Session().ConnectionText;
+    return UseConnection(given, io);
+}
+
 } // namespace nemosa::cli

@@ -14,4 +14,8 @@ bool TakeConnectionOption(QStringList& args, QString& connection, CliIo& io);
 /// connection text, or an empty one after writing why on the error stream.
 QString UseConnection(const QString& given, CliIo& io);
 
+/// As UseConnection, but a connection the process already works on (an in-process caller) is kept
+/// when none is given.
+QString UseGivenOrCurrentConnection(const QString& given, CliIo& io);
+
 } // namespace nemosa::cli

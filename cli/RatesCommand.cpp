@@ -1,8 +1,8 @@
 // rates list | set: the dated statutory figures from the command line.
 #include "cli/CliCommands.h"
+#include "cli/CliConnection.h"
 
 #include "common/Errors.h"
-#include "common/Session.h"
 #include "payroll/statutory/store/StatutoryStore.h"
 
 namespace nemosa::cli {
@@ -20,16 +20,24 @@ int Usage(CliIo& io) {
 
 // rates list prints one line per stored row: name, month, value, YES/NO (verified), source, tab-separated.
 int RunRatesCommand(const QStringList& args, CliIo& io) {
+    QStringList options = args;
+    QString connection;
+    if (!TakeConnectionOption(options, connection, io))
+        return Usage(io);
     QStringList rest;
     bool verified = true;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--connection") && i + 1 < args.size())
-            Session().ConnectionText = args[++i];
-        else if (args[i] == QStringLiteral("--unverified"))
+    for (int i = 0; i < options.size(); ++i) {
+        if (options[i] == QStringLiteral("--unverified"))
             verified = false;
         else
-            rest << args[i];
+            rest << options[i];
     }
+    const bool known = (rest.value(0) == QStringLiteral("list") && rest.size() == 1)
+        || (rest.value(0) == QStringLiteral("set") && (rest.size() == 4 || rest.size() == 5));
+    if (!known)
+        return Usage(io);
+    if (UseGivenOrCurrentConnection(connection, io).isEmpty())
+        return 1;
     try {
         if (rest.value(0) == QStringLiteral("list") && rest.size() == 1) {
             for (const auto& row : statutory::LoadDatedFigures())
