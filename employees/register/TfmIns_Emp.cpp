@@ -56,14 +56,18 @@ TfmIns_Emp::TfmIns_Emp(QWidget* parent) : QDialog(parent) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* fields = new QWidget(scroll);
-    auto* right = new QVBoxLayout(fields);
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(2);
-    right->addWidget(m_personal);
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(m_schedule, 1);
-    lower->addWidget(m_pay, 1);
-    right->addLayout(lower, 1);
+    // Two columns: the person and the schedule on the left, the pay pages at full height on the
+    // right, so that the mode switch, the totals and every slot are in sight together.
+    auto* columns = new QHBoxLayout(fields);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(4);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(m_personal);
+    left->addWidget(m_schedule);
+    left->addStretch(1);
+    columns->addLayout(left, 3);
+    columns->addWidget(m_pay, 2);
     scroll->setWidget(fields);
     body->addWidget(scroll, 1);
     root->addLayout(body, 1);

@@ -277,14 +277,14 @@ TEST_F(LoginTest, SignUpShowsTheNewMembersNameBesideItsId) {
         r->pwd->setText(QStringLiteral("Pay2024!"));
         r->comp_nm->setText(QStringLiteral("두리상사"));
         r->dae->setText(QStringLiteral("최대표"));
+        r->addr->setText(QStringLiteral("부산광역시 해운대구 센텀중앙로 55"));
         r->Button4->click();   // 가입가능여부
         r->btnPost->click();
         if (r->isVisible())
             r->reject();
     });
     login->btnRegisterClick();
-    ASSERT_EQ(login->EID->text(), QStringLiteral("parkjh02"))
-        << env.messages().texts().join(u'/').toStdString();
+    ASSERT_EQ(login->EID->text().toStdString(), "parkjh02") << env.messages().texts().join(u'/').toStdString();
     EXPECT_EQ(login->LEmp_NM->text(), QStringLiteral("박정희"));
 
     // An id of nobody shows no name at all.

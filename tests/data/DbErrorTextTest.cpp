@@ -1,5 +1,6 @@
 #include "data/ConnectionPool.h"
 #include "data/DbErrorText.h"
+#include "tests/company/comp/QtPrinters.h"
 #include "tests/data/DataTestSupport.h"
 
 #include <QSqlError>

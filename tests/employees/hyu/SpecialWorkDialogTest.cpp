@@ -16,6 +16,15 @@ using namespace nemosa::test;
 
 namespace {
 
+// The stored rows of 18:00 to 20:00 on every weekday.
+QStringList EveningsOfTheWeek() {
+    QStringList rows;
+    const QStringList days = TfmIns_Emp_spec::Weekdays();
+    for (int i = 0; i < days.size(); ++i)
+        rows << QStringLiteral("%1|%2|18:00|20:00|02:00").arg(days[i]).arg(i + 1, 3, 10, QLatin1Char('0'));
+    return rows;
+}
+
 class SpecialWorkDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,9 +90,7 @@ TEST_F(SpecialWorkDialogTest, NewEmployeeGetsFiveWeekdaysAndMondayCopiedGivesTen
     w->btnCloseClick();
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(w->SumTime(), QStringLiteral("10:00"));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("월|001|18:00|20:00|02:00"), QStringLiteral("화|002|18:00|20:00|02:00"),
-                                     QStringLiteral("수|003|18:00|20:00|02:00"), QStringLiteral("목|004|18:00|20:00|02:00"),
-                                     QStringLiteral("금|005|18:00|20:00|02:00")}));
+    EXPECT_EQ(stored(), EveningsOfTheWeek());
     EXPECT_EQ(breakRow(), QStringLiteral("01:00"));
 }
 
@@ -160,9 +167,7 @@ TEST_F(SpecialWorkDialogTest, AddingAfterNoGivesTheFiveWeekdaysOnlyAndTheirTotal
     EXPECT_EQ(w->result(), QDialog::Accepted);
     // What the employee gets is what is stored: five weekdays of two hours.
     EXPECT_EQ(w->SumTime(), QStringLiteral("10:00"));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("월|001|18:00|20:00|02:00"), QStringLiteral("화|002|18:00|20:00|02:00"),
-                                     QStringLiteral("수|003|18:00|20:00|02:00"), QStringLiteral("목|004|18:00|20:00|02:00"),
-                                     QStringLiteral("금|005|18:00|20:00|02:00")}));
+    EXPECT_EQ(stored(), EveningsOfTheWeek());
 }
 
 TEST_F(SpecialWorkDialogTest, ARowWithoutDayOrSerialIsNeitherCountedNorStored) {

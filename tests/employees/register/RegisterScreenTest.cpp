@@ -73,9 +73,8 @@ TEST_F(RegisterScreen, FitsA1366x768ScreenWithTheSwitchAndTotalsInSightAfterAddi
     // Switched to automatic mode, the schedule pages with their end boxes are in sight too.
     combo(QStringLiteral("cMode"))->setCurrentText(QStringLiteral("자동계산"));
     QApplication::processEvents();
-    for (const char* name : {"td1_begin", "tu1_end", "btnSpecialWork", "knro_spec"})
+    for (const char* name : {"td1_begin", "ts1_end", "btnSpecialWork", "knro_spec", "cMode", "lblPaidTotal"})
         EXPECT_TRUE(inSight(win->findChild<QWidget*>(QLatin1String(name)))) << name;
-    combo(QStringLiteral("cMode"))->setCurrentText(QStringLiteral("강제입력"));
     const QString folder = qEnvironmentVariable("NEMOSA_SHOT_DIR");
     if (!folder.isEmpty()) {
         win->resize(1366, 728);
