@@ -197,8 +197,9 @@ void TfmLogin::EIDKeyPress() {
 }
 
 void TfmLogin::EIDExit() {
-    if (const auto member = shell::FindMember(EID->text().toLower()))
-        LEmp_NM->setText(member->name);
+    // The name of the id in the box, or none: a name must never stand beside another member's id.
+    const auto member = shell::FindMember(EID->text().toLower());
+    LEmp_NM->setText(member ? member->name : QString());
 }
 
 void TfmLogin::EPassKeyPress() {
@@ -276,6 +277,8 @@ void TfmLogin::btnCancelClick() {
 void TfmLogin::btnRegisterClick() {
     TfmRegister window(this, this);
     window.exec();
+    // A sign-up puts its new id into the id box.
+    EIDExit();
 }
 
 void TfmLogin::Button1Click() {

@@ -16,6 +16,12 @@ bool WorkWindowRegistry::contains(const QString& entryCaption) const {
     return m_factories.contains(entryCaption);
 }
 
+QStringList WorkWindowRegistry::entries() const {
+    QStringList out = m_factories.keys();
+    out.sort();
+    return out;
+}
+
 QDialog* WorkWindowRegistry::create(const QString& entryCaption, QWidget* parent) const {
     const auto it = m_factories.constFind(entryCaption);
     if (it == m_factories.constEnd() || !it.value())

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,8 @@ public:
     void add(const QString& entryCaption, Factory factory);
     void remove(const QString& entryCaption);
     bool contains(const QString& entryCaption) const;
+    /// Every entry with a factory, sorted.
+    QStringList entries() const;
     /// A new window for the entry, or nullptr when none is registered.
     QDialog* create(const QString& entryCaption, QWidget* parent) const;
 

@@ -5,6 +5,7 @@
 #include "common/DesktopServices.h"
 #include "common/Errors.h"
 #include "common/MessageService.h"
+#include "common/QtTranslations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(NEMOSA_VERSION_TEXT));
     if (QFontDatabase::families().contains(QStringLiteral("NanumGothic")))
         QApplication::setFont(QFont(QStringLiteral("NanumGothic"), 10));
+    // Qt's standard buttons and the file dialog in Korean, before the first window.
+    nemosa::InstallQtKoreanTranslations();
 
     nemosa::DialogMessageService messages;
     nemosa::DesktopLauncher launcher;

@@ -3,6 +3,7 @@
 #include "common/FormKeys.h"
 
 #include <QDialog>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -58,5 +59,30 @@ bool RunShowingErrors(const std::function<void()>& handler);
 
 /// Places a work window at the session's child position, shows it modally and destroys it.
 int ShowWorkWindow(QDialog* window);
+
+/// Notes the user's own edits in a window: typing in a line edit or a multi-line box, choosing in a
+/// drop-down. What the program writes into the boxes itself does not count. Watches the boxes the
+/// window holds when it is created, but for `ignored` ones (a list filter, say).
+class EditWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit EditWatch(QWidget* window, const QList<QWidget*>& ignored = {});
+    bool edited() const { return m_edited; }
+    void reset() { m_edited = false; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_edited = false;
+};
+
+/// The question of a window closed (Esc, 종료, the title bar) with unsaved edits.
+inline const QString kUnsavedEditsQuestion = QStringLiteral("저장하지 않은 변경사항이 있습니다. 저장할까요?");
+
+/// Whether a window may close: without edits at once; with edits after asking kUnsavedEditsQuestion
+/// (예/아니오/취소): 예 runs save and closes only when it went through, 아니오 closes and drops the
+/// edits, 취소 (or closing the question) keeps the window open.
+bool MayCloseWithEdits(bool edited, const std::function<bool()>& save);
 
 } // namespace nemosa

@@ -5,6 +5,7 @@
 #include "common/MessageService.h"
 #include "common/Session.h"
 #include "data/DataSetSlots.h"
+#include "data/DbErrorText.h"
 #include "data/JsonRows.h"
 #include "data/MidServerService.h"
 #include "data/RecordsetXml.h"
@@ -20,6 +21,7 @@ namespace nemosa {
 namespace {
 
 QString g_lastExecError;
+QString g_lastApplyTable;   // the table of the change request in flight, named in its error message
 QList<int> g_lastApplyFailedRows;
 
 struct BusyScope {
@@ -151,7 +153,7 @@ void ProcessResult(const QVariantList& result) {
             g_lastApplyFailedRows.append(part.trimmed().toInt());
         const QString err = result.value(1).toString();
         if (!err.isEmpty())
-            Messages().show(err);
+            Messages().show(TranslateDbError(err, g_lastApplyTable));
         break;
     }
     case Envelope::StoredProcResult:
@@ -176,6 +178,7 @@ int RequestOpen(const QString& sql, int slot, bool slotWasFilled) {
 
 int RequestApply(int slot, const QString& table, const QVariant& key) {
     g_lastApplyFailedRows.clear();
+    g_lastApplyTable = table;
     try {
         const QString layout = RecordsetToXml(*LayoutSets().at(slot));
         const QString rows = DataSetToJson(*AdoSets().at(slot));

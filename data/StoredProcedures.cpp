@@ -1,6 +1,11 @@
 #include "data/StoredProcedures.h"
 
+#include "data/DataSetSlots.h"
+#include "data/Requests.h"
+
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace nemosa {
 
@@ -33,6 +38,50 @@ void StoredProcedures::Unregister(const QString& name) { Registry().remove(name.
 const StoredProcedures::Procedure* StoredProcedures::Find(const QString& name) {
     auto it = Registry().constFind(name.trimmed().toLower());
     return it == Registry().cend() ? nullptr : &it.value();
+}
+
+QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements) {
+    if (!db.transaction())
+        return db.lastError().text();
+    for (const auto& [sql, values] : statements) {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            const QSqlError e = q.lastError();
+            const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+            db.rollback();
+            return reason.isEmpty() ? QStringLiteral("error") : reason;
+        }
+    }
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        db.rollback();
+        return reason.isEmpty() ? QStringLiteral("commit") : reason;
+    }
+    return QString();
+}
+
+void AnswerWithReason(DataSet& result, const QString& reason) {
+    result.SetFields({FieldDef(QStringLiteral("reason"), FieldType::Text, 0)});
+    result.Open();
+    result.AppendRecord({reason});
+}
+
+bool CallWritingProcedure(const QString& name, int slot, const QStringList& names, const QStringList& values,
+                          QString* reason) {
+    const QList<int> sizes(names.size(), 10);
+    if (RequestStoredProc(name, slot, names, values, sizes) <= 0) {
+        if (reason)
+            *reason = QStringLiteral("request");
+        return false;
+    }
+    DataSet& r = *AdoSets().at(slot);
+    const QString why = r.Active() && !r.IsEmpty() ? r.Text(QStringLiteral("reason")) : QStringLiteral("request");
+    if (reason)
+        *reason = why;
+    return why.isEmpty();
 }
 
 } // namespace nemosa

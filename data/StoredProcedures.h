@@ -4,8 +4,11 @@
 #include "data/SqlDialect.h"
 
 #include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -37,5 +40,18 @@ public:
     /// nullptr when no procedure has that name.
     static const Procedure* Find(const QString& name);
 };
+
+/// Runs statements with bound values in one transaction on db; the first failure rolls all of them
+/// back. The database's error text, empty when every statement was written.
+QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements);
+
+/// The answer of a procedure that writes: one row with the reason of a refusal (empty when it went through).
+void AnswerWithReason(DataSet& result, const QString& reason);
+
+/// Calls a procedure that answers with AnswerWithReason, its result in `slot`. True when it went
+/// through; otherwise `reason` (when given) holds the database's text, or "request" when the
+/// request itself failed.
+bool CallWritingProcedure(const QString& name, int slot, const QStringList& names, const QStringList& values,
+                          QString* reason = nullptr);
 
 } // namespace nemosa

@@ -8,6 +8,7 @@
 #include "common/TimeText.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
+#include "data/DbErrorText.h"
 #include "data/MidServerService.h"
 #include "data/QueryReader.h"
 #include "data/Requests.h"
@@ -155,6 +156,32 @@ void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
             ds->SetStoredValue(sentRows[i], chk, 0);
 }
 
+namespace {
+
+// A refused statement's message with the database's reason, in the clerk's words, below it.
+QString WithReason(const QString& message) {
+    const QString reason = TranslateDbError(LastExecError());
+    return reason.isEmpty() ? message : message + u'\n' + reason;
+}
+
+} // namespace
+
+bool TQZTable::HasUnsavedRows(const DataSet& ds) {
+    if (!ds.Active())
+        return false;
+    if ((ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert) && ds.Modified())
+        return true;
+    const int chk = ds.FindField(QStringLiteral("state_chk"));
+    if (chk < 0)
+        return false;
+    for (int r = 0; r < ds.TotalCount(); ++r) {
+        const int mark = ds.StoredValue(r, chk).toInt();
+        if (mark == 1 || mark == 2)
+            return true;
+    }
+    return false;
+}
+
 void TQZTable::FuncSave(int adnum_, const QString& ReadSql, const QString& code, const QString& tbl, int keyv) {
     Q_UNUSED(ReadSql);
     Q_UNUSED(code);
@@ -193,7 +220,7 @@ void TQZTable::FuncDelete(DataSet& Ado1, const QString& ReadSql) {
         if (Messages().ask(r) != MsgButton::Yes)
             return;
         if (RequestExec(ReadSql) <= 0) {
-            Messages().show(QStringLiteral("삭제  Error"));
+            Messages().show(WithReason(QStringLiteral("삭제  Error")));
             return;
         }
         Ado1.Delete();
@@ -205,7 +232,7 @@ void TQZTable::FuncDelete(DataSet& Ado1, const QString& ReadSql) {
 void TQZTable::FuncDeleteExe(const QString& ReadSql) {
     try {
         if (RequestExec(ReadSql) <= 0)
-            Messages().show(QStringLiteral(" Error"));
+            Messages().show(WithReason(QStringLiteral(" Error")));
     } catch (const std::exception&) {
         Messages().show(QStringLiteral(" Error"));
     }

@@ -40,6 +40,9 @@ public:
     /// The before-post handler of every slot dataset filled by a request: a posted new row gets
     /// state_chk 1, a posted changed row 2 (a row never saved keeps its 1).
     static void ADODataSetBeforePost(DataSet& DataSet);
+    /// True while a slot dataset holds something not yet sent: a changed row still being edited, or a
+    /// row marked state_chk 1 or 2.
+    static bool HasUnsavedRows(const DataSet& ds);
 
     /// Sends the marked rows (state_chk 1 or 2) of slot adnum_ to table tbl with key keyv.
     /// Throws InputError(" 에러") when the rows could not be sent.

@@ -3,7 +3,7 @@
 # Non-interactive; runs apt only when something is missing.
 set -eu
 PKGS="g++ cmake ninja-build pkg-config \
- qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc \
+ qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc \
  libzip-dev zipcmp zipmerge ziptool libpugixml-dev nlohmann-json3-dev libssl-dev \
  fonts-nanum xvfb xauth libgtest-dev libgmock-dev libbenchmark-dev postgresql tdsodbc unixodbc-dev poppler-utils"
 missing=""

@@ -4,9 +4,11 @@
 #include "common/MessageService.h"
 #include "common/Session.h"
 #include "company/calendar/CalendarMonth.h"
+#include "company/calendar/CalendarStore.h"
 #include "company/comp/CompanyRow.h"
 #include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
+#include "data/DbErrorText.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 
@@ -153,6 +155,7 @@ QString TfmIns_Calendar::monthSql(const QString& month) const {
 
 void TfmIns_Calendar::btnSearchClick() {
     m_amon = boxMonth();
+    m_replaceMonth.clear();
     RunShowingErrors([this] {
         Session().SqlText = monthSql(m_amon);
         GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_cal"), &m_model, kSlot);
@@ -167,11 +170,20 @@ void TfmIns_Calendar::GenerateMonth() {
             company.FindField(QStringLiteral("is40")) >= 0 ? company.Text(QStringLiteral("is40")) : QString();
         const QString year = m_year->currentText().trimmed();
         const QList<CalendarDay> days = GenerateMonthDays(year, m_month->currentText(), is40);
-        m_amon = year + u'-' + m_month->currentText();
+        const QString month = year + u'-' + m_month->currentText();
+        // A stored month is generated again only when the user says so; saving then replaces it whole.
+        const bool stored = CalendarStore::MonthStored(Session().CurrentCompCode, month);
+        if (stored && !Messages().confirm(QStringLiteral("이미 저장된 달력입니다. 다시 생성할까요?")))
+            return;
+        m_amon = month;
+        m_replaceMonth = stored ? month : QString();
         // The list must have the calendar's columns before days can be appended to it.
         if (AdoSets()[kSlot].FieldCount() == 0)
             GlobalTable().TableRead(monthSql(m_amon), QStringLiteral("hx_cal"), &m_model, kSlot);
         DataSet& ds = AdoSets()[kSlot];
+        // The list shows one month: the generated days take the place of whatever it showed.
+        ds.CheckBrowseMode();
+        ds.ClearRows();
         for (const CalendarDay& day : days) {
             ds.Append();
             ds.SetValue(QStringLiteral("comp_cd"), Session().CurrentCompCode);
@@ -181,7 +193,26 @@ void TfmIns_Calendar::GenerateMonth() {
             ds.SetValue(QStringLiteral("cal_mon"), day.cal_mon);
             ds.Post();
         }
+        ds.First();
     });
+}
+
+bool TfmIns_Calendar::replaceStoredMonth() {
+    DataSet& ds = AdoSets()[kSlot];
+    ds.CheckBrowseMode();
+    QList<CalendarDay> days;
+    for (int r = 0; r < ds.RecordCount(); ++r) {
+        ds.MoveTo(r);
+        days.append({ds.Text(QStringLiteral("cal_cd")), ds.Text(QStringLiteral("cal_week")),
+                     ds.Text(QStringLiteral("cal_div")), ds.Text(QStringLiteral("cal_mon"))});
+    }
+    const QString reason = CalendarStore::ReplaceMonth(Session().CurrentCompCode, m_replaceMonth, days);
+    if (!reason.isEmpty()) {
+        Messages().show(TranslateDbError(reason, QStringLiteral("hx_cal")));
+        return false;
+    }
+    m_replaceMonth.clear();
+    return true;
 }
 
 void TfmIns_Calendar::DayKindChosen() {
@@ -195,9 +226,14 @@ void TfmIns_Calendar::btnPostClick() {
         btnSearchClick();
         return;
     }
-    const bool saved = RunShowingErrors([this] {
-        GlobalTable().FuncSave(kSlot, monthSql(m_amon), QStringLiteral("comp_cd;cal_cd"), QStringLiteral("hx_cal"), 1);
-    });
+    bool saved = false;
+    if (!m_replaceMonth.isEmpty() && m_replaceMonth == m_amon)
+        RunShowingErrors([this, &saved] { saved = replaceStoredMonth(); });
+    else
+        saved = RunShowingErrors([this] {
+            GlobalTable().FuncSave(kSlot, monthSql(m_amon), QStringLiteral("comp_cd;cal_cd"), QStringLiteral("hx_cal"),
+                                   1);
+        });
     if (!saved)
         return;   // the edits stay in the list
     btnSearchClick();

@@ -47,6 +47,9 @@ protected:
 private:
     QString boxMonth() const;
     QString monthSql(const QString& month) const;
+    /// Writes the listed days in place of the stored month m_replaceMonth; false (with the reason
+    /// shown) when the database refused, and the stored month is then as it was.
+    bool replaceStoredMonth();
 
     DataSetModel m_model;
     FieldBinder m_binder;
@@ -56,6 +59,7 @@ private:
     QLineEdit* m_date = nullptr;
     QTableView* m_grid = nullptr;
     QString m_amon;
+    QString m_replaceMonth;   ///< a stored month generated again, replaced whole by the next save
 };
 
 /// Shows the calendar modally at the session's child position.

@@ -52,6 +52,7 @@ TfmIns_Comp::TfmIns_Comp(QWidget* parent) : TWorkDialog(parent) {
     place(QStringLiteral("본사소재지"), addr);
     grid->setColumnStretch(1, 1);
     layout->addStretch(1);
+    m_edits = new EditWatch(this);
 }
 
 QLineEdit* TfmIns_Comp::addBox(const QString& field) {
@@ -73,8 +74,13 @@ void TfmIns_Comp::FormShow() {
 }
 
 void TfmIns_Comp::btnPostClick() {
+    SaveCompany();
+}
+
+bool TfmIns_Comp::SaveCompany() {
     CommitTypedText(this);
-    RunShowingErrors([] {
+    bool saved = false;
+    RunShowingErrors([&saved] {
         DataSet& ds = AdoSets()[kCompanySlot];
         bool failed = false;
         if (ds.Text(QStringLiteral("comp_nm")).size() < 2) {
@@ -88,7 +94,23 @@ void TfmIns_Comp::btnPostClick() {
         if (failed)
             return;
         GlobalTable().FuncSave(kCompanySlot, CompanyRowSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_comp"), 0);
+        // A statement the database refused keeps its row marked.
+        saved = !TQZTable::HasUnsavedRows(ds);
     });
+    if (saved)
+        m_edits->reset();
+    return saved;
+}
+
+bool TfmIns_Comp::HasUnsavedEdits() {
+    CommitTypedText(this);
+    return m_edits->edited() || TQZTable::HasUnsavedRows(AdoSets()[kCompanySlot]);
+}
+
+void TfmIns_Comp::done(int result) {
+    if (!MayCloseWithEdits(HasUnsavedEdits(), [this] { return SaveCompany(); }))
+        return;
+    TWorkDialog::done(result);
 }
 
 void TfmIns_Comp::btnCloseClick() {

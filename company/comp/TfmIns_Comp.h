@@ -17,6 +17,10 @@ public:
     explicit TfmIns_Comp(QWidget* parent = nullptr);
 
     QLineEdit* box(const QString& field) const;
+    /// True while the window holds edits not yet saved.
+    bool HasUnsavedEdits();
+    /// The save of 저장; false when it was refused (the message shown).
+    bool SaveCompany();
 
 public slots:
     void FormShow() override;
@@ -25,10 +29,15 @@ public slots:
     void btnDeleteClick() {}   // nor deleted here
     void btnCloseClick();
 
+protected:
+    /// Closing (종료, Esc, the title bar) with unsaved edits asks first.
+    void done(int result) override;
+
 private:
     QLineEdit* addBox(const QString& field);
 
     FieldBinder m_binder;
+    EditWatch* m_edits = nullptr;
 };
 
 /// Shows the company register modally at the session's child position.

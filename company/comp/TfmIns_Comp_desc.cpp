@@ -5,6 +5,7 @@
 #include "company/comp/CompanyRow.h"
 #include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
+#include "data/DbErrorText.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
@@ -75,7 +76,7 @@ void TfmIns_Comp_desc::btnPostClick() {
                         QStringLiteral(" where comp_cd = ") + SqlQuote(Session().CurrentCompCode);
     if (RequestExec(sql) <= 0) {
         // The typed memo stays in the box so that nothing is lost.
-        Messages().show(LastExecError());
+        Messages().show(TranslateDbError(LastExecError(), QStringLiteral("hx_comp")));
         return;
     }
     RunShowingErrors([this] { readRow(); });

@@ -6,6 +6,7 @@
 #include "common/MessageService.h"
 #include "common/Session.h"
 #include "common/TfmMes.h"
+#include "common/WorkWindow.h"
 #include "company/compset/PayItemDefaults.h"
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
@@ -88,6 +89,7 @@ TfmIns_CompSet::TfmIns_CompSet(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fmIns_CompSet"));
     setWindowTitle(QStringLiteral("회사급여설정"));
     buildControls();
+    m_edits = new EditWatch(this);
 }
 
 TfmIns_CompSet::~TfmIns_CompSet() = default;
@@ -240,9 +242,26 @@ void TfmIns_CompSet::FormShow() {
 void TfmIns_CompSet::cFlagChange() { IsState = QStringLiteral("YES"); }
 
 void TfmIns_CompSet::btnPostClick() {
+    if (SaveSettings())
+        accept();
+}
+
+bool TfmIns_CompSet::HasUnsavedEdits() {
+    CommitTypedText(this);
+    return m_edits->edited() || TQZTable::HasUnsavedRows(*AdoSets().at(PayItemSlot));
+}
+
+void TfmIns_CompSet::done(int result) {
+    if (!MayCloseWithEdits(HasUnsavedEdits(), [this] { return SaveSettings(); }))
+        return;
+    QDialog::done(result);
+}
+
+bool TfmIns_CompSet::SaveSettings() {
     // A name still being typed counts: hand it to its field before the rows are posted.
     if (auto* editing = qobject_cast<QLineEdit*>(focusWidget()))
         emit editing->editingFinished();
+    CommitTypedText(this);
     TQZTable& table = GlobalTable();
     try {
         // The company row is normally open since the login. The slot may hold every company (after
@@ -266,10 +285,14 @@ void TfmIns_CompSet::btnPostClick() {
 
         table.FuncSave(CompSlot, CompSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_comp"), 0);
         table.FuncSave(PayItemSlot, PayItemSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_payitem"), 0);
+        // A statement the database refused keeps its row marked: the window stays open with the edits.
+        if (TQZTable::HasUnsavedRows(items))
+            return false;
     } catch (const InputError& e) {
         Messages().show(e.text());
-        return;
+        return false;
     }
+    m_edits->reset();
 
     if (IsState == QStringLiteral("YES")) {
         MessageRequest question;
@@ -279,7 +302,7 @@ void TfmIns_CompSet::btnPostClick() {
         if (Messages().ask(question) == MsgButton::Yes)
             RegenerateAllStructures();
     }
-    accept();
+    return true;
 }
 
 void TfmIns_CompSet::RegenerateAllStructures() {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace nemosa {
 
+class EditWatch;
+
 struct RegenerationSummary;
 
 /// 회사급여설정: the names of the company's 16 allowance and 16 deduction slots, the flags of the
@@ -46,9 +48,17 @@ public slots:
     /// Regenerates every employee's wage structure with the busy message and the progress bar.
     void RegenerateAllStructures();
 
+public:
+    /// The save of 저장 without closing; false when it was refused (the message shown).
+    bool SaveSettings();
+    /// True while the window holds edits not yet saved.
+    bool HasUnsavedEdits();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Closing (종료, Esc, the title bar) with unsaved edits asks first.
+    void done(int result) override;
 
 private:
     void buildControls();
@@ -57,6 +67,7 @@ private:
 
     FieldBinder m_binder;
     QProgressBar* m_progress = nullptr;
+    EditWatch* m_edits = nullptr;
     bool m_formShown = false;
 };
 

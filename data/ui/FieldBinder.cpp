@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/MessageService.h"
+#include "common/NumberFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,8 +43,12 @@ void FieldBinder::checkField(const QString& field) const {
 }
 
 void FieldBinder::bindLineEdit(QLineEdit* edit, const QString& field) {
+    bindLineEdit(edit, field, QString());
+}
+
+void FieldBinder::bindLineEdit(QLineEdit* edit, const QString& field, const QString& numberFormat) {
     checkField(field);
-    m_bindings.append({Kind::Line, edit, field, {}, {}});
+    m_bindings.append({Kind::Line, edit, field, {}, {}, numberFormat});
     const Binding b = m_bindings.last();
     connect(edit, &QLineEdit::editingFinished, this, [this, b, edit] { write(b, edit->text()); });
     show(b);
@@ -72,8 +77,18 @@ void FieldBinder::bindCheckBox(QCheckBox* box, const QString& field, const QStri
 void FieldBinder::write(const Binding& b, const QString& text) {
     if (m_showing || !m_ds || !m_ds->Active() || m_ds->FindField(b.field) < 0)
         return;
+    // Leaving an empty box over an empty list starts no row: only something typed does.
+    if (m_ds->IsEmpty() && m_ds->State() == DataSetState::Browse && text.isEmpty())
+        return;
     if (!m_ds->IsEmpty() && m_ds->Text(b.field) == text)
         return;
+    if (!b.numberFormat.isEmpty() && !m_ds->IsEmpty()) {
+        // The box shows "1,740,000" for 1740000: leaving it unchanged writes nothing.
+        bool ok = false;
+        const double typed = ParseNumberText(text, &ok);
+        if (ok && !m_ds->Value(b.field).isNull() && typed == m_ds->Number(b.field))
+            return;
+    }
     try {
         m_ds->SetValue(b.field, text);
     } catch (const InputError& e) {
@@ -90,7 +105,10 @@ void FieldBinder::show(const Binding& b) {
     m_showing = true;
     switch (b.kind) {
     case Kind::Line: {
-        static_cast<QLineEdit*>(b.widget.data())->setText(text);
+        const bool formatted = known && !b.numberFormat.isEmpty() && !m_ds->IsEmpty() &&
+                               !m_ds->Value(b.field).isNull();
+        static_cast<QLineEdit*>(b.widget.data())
+            ->setText(formatted ? FormatFloat(b.numberFormat, m_ds->Number(b.field)) : text);
         break;
     }
     case Kind::Combo: {

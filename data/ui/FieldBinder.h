@@ -34,6 +34,9 @@ public:
     /// The text of the field; written back when editing finishes. An unknown field of an open
     /// dataset throws InputError.
     void bindLineEdit(QLineEdit* edit, const QString& field);
+    /// The same for a number field shown with a number pattern ("#,##0"): the box shows the
+    /// formatted figure, and a typed figure (with or without thousands separators) is written as a number.
+    void bindLineEdit(QLineEdit* edit, const QString& field, const QString& numberFormat);
     /// The current text of the combo box.
     void bindComboBox(QComboBox* combo, const QString& field);
     /// Checked when the field holds checkedValue; writes checkedValue / uncheckedValue.
@@ -51,6 +54,7 @@ private:
         QString field;
         QString checkedValue;
         QString uncheckedValue;
+        QString numberFormat;
     };
     void attach();
     void checkField(const QString& field) const;

@@ -39,6 +39,29 @@ THyuDialog::THyuDialog(QWidget* parent) : TWorkDialog(parent) {
     m_total = new QLineEdit(m_sumTime);
     m_total->setObjectName(QStringLiteral("eSumTime"));
     m_total->setReadOnly(true);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &THyuDialog::enableTimeBoxes);
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, &THyuDialog::enableTimeBoxes);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &THyuDialog::enableTimeBoxes);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &THyuDialog::enableTimeBoxes);
+    enableTimeBoxes();
+}
+
+void THyuDialog::fixInitialSize() {
+    resize(sizeHint().expandedTo(QSize(480, 300)));
+}
+
+void THyuDialog::enableTimeBoxes() {
+    const DataSet& ds = rows();
+    const bool hasRow = ds.Active() && !ds.IsEmpty();
+    m_begin->setEnabled(hasRow);
+    m_end->setEnabled(hasRow);
+}
+
+bool THyuDialog::IsCompleteRow(const DataSet& ds, int row) {
+    const int div2 = ds.FindField(QStringLiteral("div2"));
+    const int sno = ds.FindField(QStringLiteral("sno"));
+    return div2 >= 0 && sno >= 0 && !ds.TextAt(row, div2).trimmed().isEmpty() &&
+           !ds.TextAt(row, sno).trimmed().isEmpty();
 }
 
 DataSet& THyuDialog::rows() const {
@@ -63,7 +86,8 @@ void THyuDialog::showTotal() {
     const int sil = ds.FindField(QStringLiteral("hyu_sil"));
     if (sil >= 0)
         for (int r = 0; r < ds.RecordCount(); ++r)
-            lengths << ds.TextAt(r, sil);
+            if (IsCompleteRow(ds, r))
+                lengths << ds.TextAt(r, sil);
     setTotal(nemosa::SumTime(lengths));
 }
 

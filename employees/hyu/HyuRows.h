@@ -56,6 +56,14 @@ protected:
     void appendPeriod(const QString& div2, const QString& sno);
     /// A read-only box bound to a field of the current row.
     QLineEdit* boundBox(const QString& field, bool readOnly);
+    /// Gives the dialog its size once its controls are laid out (the size does not depend on the
+    /// first question it may ask while being shown).
+    void fixInitialSize();
+    /// The time boxes take input only while the list has a row: typed into an empty list they would
+    /// make a row without day, code or serial.
+    void enableTimeBoxes();
+    /// True for a row that can be stored: it has its day (or shift) and serial.
+    static bool IsCompleteRow(const DataSet& ds, int row);
 
     DataSetModel m_model;
     FieldBinder m_binder;

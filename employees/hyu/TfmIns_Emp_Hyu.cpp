@@ -57,6 +57,7 @@ TfmIns_Emp_Hyu::TfmIns_Emp_Hyu(QWidget* parent) : THyuDialog(parent) {
     form->addRow(QStringLiteral("총휴게시간"), m_total);
     body->addLayout(form);
     connect(m_end, &QLineEdit::returnPressed, this, &TfmIns_Emp_Hyu::eEndReturn);
+    fixInitialSize();
 }
 
 QString TfmIns_Emp_Hyu::readSql() const {

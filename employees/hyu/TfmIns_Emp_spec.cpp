@@ -63,6 +63,7 @@ TfmIns_Emp_spec::TfmIns_Emp_spec(QWidget* parent) : THyuDialog(parent) {
     form->addRow(QStringLiteral("약정특근시간합계"), m_total);
     body->addLayout(form);
     connect(m_end, &QLineEdit::returnPressed, this, &TfmIns_Emp_spec::eEndReturn);
+    fixInitialSize();
 }
 
 QString TfmIns_Emp_spec::readSql() const {
@@ -184,11 +185,25 @@ void TfmIns_Emp_spec::btnDeleteClick() {
 }
 
 void TfmIns_Emp_spec::btnCloseClick() {
-    const bool ok = RunShowingErrors([this] {
+    bool saved = true;
+    RunShowingErrors([this, &saved] {
         DataSet& ds = rows();
         ds.CheckBrowseMode();
         if (!m_isPost1)
             return;
+        // A row without day or serial is no weekday of the employee: it is neither stored nor counted,
+        // and one stored earlier goes.
+        bool incomplete = false;
+        for (int r = ds.RecordCount() - 1; r >= 0; --r) {
+            if (IsCompleteRow(ds, r))
+                continue;
+            incomplete = true;
+            ds.MoveTo(r);
+            ds.Delete();
+        }
+        if (incomplete)
+            GlobalTable().FuncDeleteExe(QStringLiteral("delete from hv_emp_hyu where ") + keyCondition(false) +
+                                        QStringLiteral(" and (div2 is null or div2 = '' or sno is null or sno = '')"));
         for (int r = 0; r < ds.RecordCount(); ++r) {
             ds.MoveTo(r);
             const QString length =
@@ -199,9 +214,12 @@ void TfmIns_Emp_spec::btnCloseClick() {
             }
         }
         showTotal();
+        saved = false;
         GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kUpdateKey);
+        // The total handed to the employee is that of the rows stored: a refused row keeps the dialog open.
+        saved = !TQZTable::HasUnsavedRows(ds);
     });
-    if (ok)
+    if (saved)
         accept();
 }
 

@@ -24,6 +24,16 @@ QLineEdit* EmpFormBuilder::cell(const QString& field, const QString& name) {
     return e;
 }
 
+QLineEdit* EmpFormBuilder::amountCell(const QString& field) {
+    auto* e = new QLineEdit(m_owner);
+    e->setObjectName(field);
+    e->setAlignment(Qt::AlignRight);
+    m_binder.bindLineEdit(e, field, QStringLiteral("#,##0"));
+    if (!m_edits.contains(field.toLower()))
+        m_edits.insert(field.toLower(), e);
+    return e;
+}
+
 QLineEdit* EmpFormBuilder::edit(QGridLayout* grid, int row, int col, const QString& caption, const QString& field,
                                 int span) {
     QLineEdit* e = cell(field);

@@ -30,6 +30,8 @@ public:
                      const QStringList& items);
     /// A bound line edit without caption (cells of the schedule tables); `name` is its object name.
     QLineEdit* cell(const QString& field, const QString& name = QString());
+    /// A bound box of a won amount, shown "#,##0" and right-aligned.
+    QLineEdit* amountCell(const QString& field);
     QLabel* label(const QString& text);
 
     QLineEdit* lineEdit(const QString& field) const { return m_edits.value(field.toLower()); }

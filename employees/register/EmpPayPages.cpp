@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -38,7 +39,32 @@ EmpPayPages::EmpPayPages(EmpFormBuilder& pay, EmpFormBuilder& emp, QWidget* pare
 
 QWidget* EmpPayPages::payPage(EmpFormBuilder& pay) {
     auto* page = new QWidget(this);
-    auto* g = new QGridLayout(page);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
+    // The mode switch and the hourly wages first: the switch decides which columns follow.
+    auto* mode = new QGridLayout;
+    m_mode = new QComboBox(page);
+    m_mode->setObjectName(QStringLiteral("cMode"));
+    m_mode->addItems({QStringLiteral("자동계산"), QStringLiteral("강제입력")});
+    mode->addWidget(new QLabel(QStringLiteral("근로시간입력"), page), 0, 0);
+    mode->addWidget(m_mode, 0, 1);
+    mode->addWidget(new QLabel(QStringLiteral("시급(수동)"), page), 0, 2);
+    mode->addWidget(pay.amountCell(QStringLiteral("sikb1")), 0, 3);
+    mode->addWidget(new QLabel(QStringLiteral("산정시간"), page), 0, 4);
+    mode->addWidget(pay.cell(QStringLiteral("tot_timej")), 0, 5);
+    m_wage = new QLabel(page);
+    m_wage->setObjectName(QStringLiteral("lblWage"));
+    m_wage2 = new QLabel(page);
+    m_wage2->setObjectName(QStringLiteral("lblWage2"));
+    m_wage2Caption = new QLabel(QStringLiteral("제2시급"), page);
+    mode->addWidget(new QLabel(QStringLiteral("산정시급"), page), 1, 0);
+    mode->addWidget(m_wage, 1, 1);
+    mode->addWidget(m_wage2Caption, 1, 2);
+    mode->addWidget(m_wage2, 1, 3);
+    outer->addLayout(mode);
+    auto* g = new QGridLayout;
+    outer->addLayout(g, 1);
     g->setVerticalSpacing(1);
     g->setHorizontalSpacing(4);
     const QStringList heads = {QStringLiteral("No"), QStringLiteral("지급항목"), QStringLiteral("적용시간"),
@@ -61,15 +87,13 @@ QWidget* EmpPayPages::payPage(EmpFormBuilder& pay) {
         hours->setAlignment(Qt::AlignRight);
         m_hoursColumn << hours;
         g->addWidget(hours, i + 1, 2);
-        QLineEdit* amount = pay.cell(AmountField(slot));
-        amount->setAlignment(Qt::AlignRight);
+        QLineEdit* amount = pay.amountCell(AmountField(slot));
         m_amountEdits << amount;
         g->addWidget(amount, i + 1, 3);
         auto* dname = new QLabel(page);
         m_deductionNames << dname;
         g->addWidget(dname, i + 1, 4);
-        QLineEdit* deduction = pay.cell(DeductionField(i + 1));
-        deduction->setAlignment(Qt::AlignRight);
+        QLineEdit* deduction = pay.amountCell(DeductionField(i + 1));
         m_amountEdits << deduction;
         g->addWidget(deduction, i + 1, 5);
         for (QLineEdit* e : {hours, amount, deduction})
@@ -91,27 +115,7 @@ QWidget* EmpPayPages::payPage(EmpFormBuilder& pay) {
     g->addWidget(new QLabel(QStringLiteral("공제총계"), page), r, 4);
     g->addWidget(m_totalDeducted, r, 5);
 
-    auto* mode = new QGridLayout;
-    m_mode = new QComboBox(page);
-    m_mode->setObjectName(QStringLiteral("cMode"));
-    m_mode->addItems({QStringLiteral("자동계산"), QStringLiteral("강제입력")});
-    mode->addWidget(new QLabel(QStringLiteral("근로시간입력"), page), 0, 0);
-    mode->addWidget(m_mode, 0, 1);
-    mode->addWidget(new QLabel(QStringLiteral("시급(수동)"), page), 0, 2);
-    mode->addWidget(pay.cell(QStringLiteral("sikb1")), 0, 3);
-    mode->addWidget(new QLabel(QStringLiteral("산정시간"), page), 0, 4);
-    mode->addWidget(pay.cell(QStringLiteral("tot_timej")), 0, 5);
-    m_wage = new QLabel(page);
-    m_wage->setObjectName(QStringLiteral("lblWage"));
-    m_wage2 = new QLabel(page);
-    m_wage2->setObjectName(QStringLiteral("lblWage2"));
-    m_wage2Caption = new QLabel(QStringLiteral("제2시급"), page);
-    mode->addWidget(new QLabel(QStringLiteral("산정시급"), page), 1, 0);
-    mode->addWidget(m_wage, 1, 1);
-    mode->addWidget(m_wage2Caption, 1, 2);
-    mode->addWidget(m_wage2, 1, 3);
-    g->addLayout(mode, r + 1, 0, 1, 6);
-    g->setRowStretch(r + 2, 1);
+    g->setRowStretch(r + 1, 1);
     return page;
 }
 

@@ -10,8 +10,6 @@
 #include "data/TQZTable.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace nemosa::emp {
 
@@ -19,50 +17,9 @@ namespace {
 
 QString Quoted(const QString& v) { return SqlQuote(v); }
 
-// Runs statements with bound values in one transaction; the first failure rolls all back.
-QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements) {
-    if (!db.transaction())
-        return db.lastError().text();
-    for (const auto& [sql, values] : statements) {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            const QSqlError e = q.lastError();
-            const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-            db.rollback();
-            return reason.isEmpty() ? QStringLiteral("error") : reason;
-        }
-    }
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        return reason.isEmpty() ? QStringLiteral("commit") : reason;
-    }
-    return QString();
-}
-
-// A procedure's answer: one row with the reason of a refusal (empty when it went through).
-void Answer(DataSet& result, const QString& reason) {
-    result.SetFields({FieldDef(QStringLiteral("reason"), FieldType::Text, 0)});
-    result.Open();
-    result.AppendRecord({reason});
-}
-
 bool CallProcedure(const QString& name, const QStringList& names, const QStringList& values, QString* reason) {
     InstallRegisterProcedures();
-    const QList<int> sizes(names.size(), 10);
-    if (RequestStoredProc(name, SlotWork, names, values, sizes) <= 0) {
-        if (reason)
-            *reason = QStringLiteral("request");
-        return false;
-    }
-    DataSet& r = *AdoSets().at(SlotWork);
-    const QString why = r.Active() && !r.IsEmpty() ? r.Text(QStringLiteral("reason")) : QStringLiteral("request");
-    if (reason)
-        *reason = why;
-    return why.isEmpty();
+    return CallWritingProcedure(name, SlotWork, names, values, reason);
 }
 
 void SetIfPresent(DataSet& ds, const QString& field, const QVariant& value) {
@@ -173,7 +130,7 @@ void InstallRegisterProcedures() {
                       {QStringLiteral("delete from hx_emp where comp_cd = ? and emp_cd = ?"), keys}});
         if (!reason.isEmpty())
             WriteErrorLog(reason + QStringLiteral("=") + DeleteProcedureName() + u' ' + comp + u' ' + emp);
-        Answer(result, reason);
+        AnswerWithReason(result, reason);
     });
     StoredProcedures::Register(CopyBreaksProcedureName(), [](const ProcedureCall& call, DataSet& result) {
         const QString comp = call.param(QStringLiteral("@fcomp"));
@@ -188,7 +145,7 @@ void InstallRegisterProcedures() {
               {to, comp, from}}});
         if (!reason.isEmpty())
             WriteErrorLog(reason + QStringLiteral("=") + CopyBreaksProcedureName());
-        Answer(result, reason);
+        AnswerWithReason(result, reason);
     });
 }
 

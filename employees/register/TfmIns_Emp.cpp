@@ -4,6 +4,7 @@
 #include "common/MessageService.h"
 #include "common/NumberFormat.h"
 #include "common/Session.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
 #include "employees/register/EmpFormBuilder.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -51,17 +53,44 @@ TfmIns_Emp::TfmIns_Emp(QWidget* parent) : QDialog(parent) {
 
     auto* body = new QHBoxLayout;
     body->addWidget(m_list, 0);
-    auto* right = new QVBoxLayout;
-    right->addWidget(m_personal);
-    right->addWidget(new EmpTaxGroup(*m_empForm, this));
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(m_schedule, 1);
-    lower->addWidget(m_pay, 1);
-    right->addLayout(lower, 1);
-    body->addLayout(right, 1);
+    // The fields scroll when the screen is smaller than they need; on 1366x768 they fit.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrFields"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* fields = new QWidget(scroll);
+    // Two columns: the person and the schedule on the left, the pay pages at full height on the
+    // right, so that the mode switch, the totals and every slot are in sight together.
+    auto* columns = new QHBoxLayout(fields);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(4);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(m_personal);
+    left->addWidget(new EmpTaxGroup(*m_empForm, fields));
+    left->addWidget(m_schedule);
+    left->addStretch(1);
+    columns->addLayout(left, 3);
+    columns->addWidget(m_pay, 2);
+    scroll->setWidget(fields);
+    body->addWidget(scroll, 1);
     root->addLayout(body, 1);
     wireBoxes();
-    resize(1280, 860);
+    // Enter moves on in every box; the memos keep Enter for their lines.
+    for (QWidget* page : {static_cast<QWidget*>(m_personal), static_cast<QWidget*>(m_schedule),
+                          static_cast<QWidget*>(m_pay)}) {
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            TagMoveOnEnter(e);
+        for (QComboBox* c : page->findChildren<QComboBox*>())
+            TagMoveOnEnter(c);
+    }
+    // Return never presses a tool button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    m_edits = new EditWatch(this, {m_list, m_list->filterBox()});
+    resize(1360, 700);
 }
 
 TfmIns_Emp::~TfmIns_Emp() = default;
@@ -161,6 +190,22 @@ void TfmIns_Emp::showEvent(QShowEvent* e) {
     }
 }
 
+bool TfmIns_Emp::HasUnsavedEdits() {
+    CommitTypedText(this);
+    m_pay->storeMemos(empSet());
+    return m_edits->edited() || TQZTable::HasUnsavedRows(empSet());
+}
+
+void TfmIns_Emp::done(int result) {
+    const bool mayClose = MayCloseWithEdits(HasUnsavedEdits(), [this] {
+        btnPostClick();
+        // A refused save keeps its rows marked and the window open.
+        return !m_edits->edited() && !TQZTable::HasUnsavedRows(empSet());
+    });
+    if (mayClose)
+        QDialog::done(result);
+}
+
 void TfmIns_Emp::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         close();
@@ -227,6 +272,9 @@ void TfmIns_Emp::FollowEmployee() {
         return;
     }
     m_empcode = empSet().Text(QStringLiteral("emp_cd"));
+    // Edits typed on the pay page belong to the employee left; those of the employee rows stay marked.
+    if (m_edits)
+        m_edits->reset();
     GlobalTable().TableRead2(EmpPaySql(comp, m_empcode), QStringLiteral("hx_emppay"), nullptr, SlotEmpPay);
     EnsurePayRow();
     const bool forced = empSet().Text(QStringLiteral("isauto")) == QStringLiteral("NO");
@@ -291,7 +339,8 @@ void TfmIns_Emp::TimeBoxExit(QLineEdit* b) {
     if (empSet().Text(field) != text)
         empSet().SetValue(field, text);
     if (!message.isEmpty()) {
-        Messages().show(message);
+        // The message first: no break dialog opens for the end box that loses the focus to it.
+        ShowBoxMessage(b, message);
         return;
     }
     if (field == QStringLiteral("td1_end"))
@@ -302,14 +351,22 @@ void TfmIns_Emp::TimeBoxExit(QLineEdit* b) {
         BreakDetailsClick(QStringLiteral("tu1_hyu"), QStringLiteral("상근제"), QStringLiteral("휴일"));
 }
 
+void TfmIns_Emp::ShowBoxMessage(QLineEdit* b, const QString& message) {
+    const QString oldState = m_isState;
+    m_isState = QStringLiteral("YES");
+    Messages().show(message);
+    b->setFocus();
+    b->selectAll();
+    m_isState = oldState;
+}
+
 void TfmIns_Emp::DateBoxExit(QLineEdit* b) {
     if (m_isState == QStringLiteral("YES") || !hasEmployee())
         return;
     const QString field = b->objectName();
     const QString error = DateBoxError(b->text(), EmpPersonalPage::CaptionOf(field));
     if (!error.isEmpty()) {
-        Messages().show(error);
-        b->setFocus();
+        ShowBoxMessage(b, error);
         return;
     }
     if (field == QStringLiteral("tae_taejik_dt") && !b->text().trimmed().isEmpty() &&

@@ -14,6 +14,7 @@ class QToolButton;
 namespace nemosa {
 
 class DataSet;
+class EditWatch;
 class EmpFormBuilder;
 class EmpListPanel;
 class EmpPayPages;
@@ -65,10 +66,14 @@ public:
     EmpListPanel* listPanel() const { return m_list; }
     EmpSchedulePages* schedulePages() const { return m_schedule; }
     EmpPayPages* payPages() const { return m_pay; }
+    /// True while the window holds edits not yet saved (typed, chosen or posted into a row).
+    bool HasUnsavedEdits();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    /// Closing (종료, Esc, the title bar) with unsaved edits asks first.
+    void done(int result) override;
 
 private:
     void buildToolbar(QWidget* bar);
@@ -88,6 +93,9 @@ private:
     /// ForcedHoursSave: hand-entered hours into hourly wage and amounts.
     void ForcedHoursSave();
     bool SaveEmployeeAndPay();
+    /// Shows a message about a box while no other box reacts to the focus leaving it, then puts
+    /// the focus back into the box.
+    void ShowBoxMessage(QLineEdit* box, const QString& message);
     /// Re-reads slot 12, re-applies the filter, selects `code` and follows it.
     void ReloadAndSelect(const QString& code);
     void SaveCurrentEmployee();
@@ -102,6 +110,7 @@ private:
     EmpPayPages* m_pay = nullptr;
     QToolButton* m_excelButton = nullptr;
     QToolButton* m_printButton = nullptr;
+    EditWatch* m_edits = nullptr;
 
     QString m_isState = QStringLiteral("NO");
     QString m_empcode;

@@ -3,6 +3,7 @@
 #include "common/MessageService.h"
 #include "common/NumberFormat.h"
 #include "common/Session.h"
+#include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
 #include "employees/register/EmpFormBuilder.h"
@@ -60,6 +61,7 @@ void TfmIns_Emp::btnInsertClick() {
         if (m_list->filterBox()->currentText() == QStringLiteral("퇴직자"))
             m_list->filterBox()->setCurrentIndex(0);
         ReloadAndSelect(code);
+        m_edits->reset();
         if (QLineEdit* name = box(QStringLiteral("emp_nm")))
             name->setFocus();
     } catch (const InputError& x) {
@@ -215,6 +217,7 @@ void TfmIns_Emp::SaveCurrentEmployee() {
     const QString code = m_empcode;
     if (!SaveEmployeeAndPay())
         return;
+    m_edits->reset();
     // The warning is about the employee just saved, even when the filter no longer shows it.
     DataSet& e = empSet();
     DataSet& pay = paySet();

@@ -102,7 +102,11 @@ void TfmIns_Emp::BulkEntry() {
 void TfmIns_Emp::BreakDetailsClick(const QString& field, const QString& div1, const QString& div2) {
     if (!hasEmployee())
         return;
+    // The boxes the dialog takes the focus from are not left by the user.
+    const QString oldState = m_isState;
+    m_isState = QStringLiteral("YES");
     const std::optional<QString> total = RegisterHooks().openBreakDetails(m_empcode, div1, div2);
+    m_isState = oldState;
     if (!total)
         return;
     DataSet& e = empSet();
@@ -113,7 +117,10 @@ void TfmIns_Emp::BreakDetailsClick(const QString& field, const QString& div1, co
 void TfmIns_Emp::SpecialWorkClick() {
     if (!hasEmployee())
         return;
+    const QString oldState = m_isState;
+    m_isState = QStringLiteral("YES");
     const std::optional<QString> total = RegisterHooks().openSpecialWork(m_empcode);
+    m_isState = oldState;
     if (!total)
         return;
     DataSet& e = empSet();

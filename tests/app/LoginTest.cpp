@@ -1,6 +1,7 @@
 #include "app/DMLocal.h"
 #include "app/LoginDialog.h"
 #include "app/PasswordHash.h"
+#include "app/RegisterDialog.h"
 #include "app/RegistryValues.h"
 #include "app/ServerForm.h"
 #include "app/ShellData.h"
@@ -259,6 +260,37 @@ TEST_F(StartTest, MemoOfFiveCharactersAsksNothing) {
     answerLogin(QStringLiteral("kimsj01"), QStringLiteral("Secret1"), 1);
     form.FormShow();
     EXPECT_TRUE(env.messages().shown().isEmpty());
+}
+
+TEST_F(LoginTest, SignUpShowsTheNewMembersNameBesideItsId) {
+    login->EID->setText(QStringLiteral("kimsj01"));
+    login->EIDExit();
+    EXPECT_EQ(login->LEmp_NM->text(), QStringLiteral("김수정"));
+    login->eLabor->setText(QStringLiteral("0001"));
+    login->eLaborExit();
+    QTimer::singleShot(0, [] {
+        auto* r = qobject_cast<TfmRegister*>(QApplication::activeModalWidget());
+        ASSERT_NE(r, nullptr);
+        r->Button2->click();   // 코드생성
+        r->id->setText(QStringLiteral("parkjh02"));
+        r->name->setText(QStringLiteral("박정희"));
+        r->pwd->setText(QStringLiteral("Pay2024!"));
+        r->comp_nm->setText(QStringLiteral("두리상사"));
+        r->dae->setText(QStringLiteral("최대표"));
+        r->addr->setText(QStringLiteral("부산광역시 해운대구 센텀중앙로 55"));
+        r->Button4->click();   // 가입가능여부
+        r->btnPost->click();
+        if (r->isVisible())
+            r->reject();
+    });
+    login->btnRegisterClick();
+    ASSERT_EQ(login->EID->text().toStdString(), "parkjh02") << env.messages().texts().join(u'/').toStdString();
+    EXPECT_EQ(login->LEmp_NM->text(), QStringLiteral("박정희"));
+
+    // An id of nobody shows no name at all.
+    login->EID->setText(QStringLiteral("nobody9"));
+    login->EIDExit();
+    EXPECT_EQ(login->LEmp_NM->text(), QString());
 }
 
 class DataRoadTest : public test::ShellDbTest {};

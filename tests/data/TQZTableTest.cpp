@@ -235,7 +235,8 @@ TEST_P(TableTest, FuncDeleteAsksAndDeletes) {
     // A statement the database refuses keeps the row and says so.
     env.messages().answer(MsgButton::Yes);
     GlobalTable().FuncDelete(ds, QStringLiteral("delete from no_such_table"));
-    EXPECT_EQ(env.messages().lastText(), QStringLiteral("삭제  Error"));
+    EXPECT_TRUE(env.messages().lastText().startsWith(QStringLiteral("삭제  Error\n데이터베이스가 자료의 처리를 거부했습니다.\n")))
+        << env.messages().lastText().toStdString();
     EXPECT_EQ(ds.RecordCount(), 1);
     // An empty dataset: nothing is asked.
     env.messages().clear();

@@ -152,3 +152,78 @@ TEST_F(CalendarWindowTest, TypedYearsWorkAndImpossibleMonthsAppendNothing) {
     EXPECT_EQ(Session().WorkYear, QStringLiteral("2024"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
+
+TEST_F(CalendarWindowTest, GeneratingAStoredMonthAsksAndSavingReplacesItWhole) {
+    TfmIns_Calendar w;
+    w.show();
+    storeMonth(w, QStringLiteral("2024"), QStringLiteral("02"));
+    const QStringList before = stored(QStringLiteral("2024-02"));
+    ASSERT_EQ(before.size(), 29);
+    const QString question = QStringLiteral("이미 저장된 달력입니다. 다시 생성할까요?");
+
+    env.messages().clear();
+    env.messages().answer(MsgButton::No);
+    w.GenerateMonth();
+    EXPECT_EQ(env.messages().texts(), QStringList{question});
+    EXPECT_EQ(w.model().rowCount(), 29);   // the stored month as it was shown
+    w.btnPostClick();
+    EXPECT_EQ(stored(QStringLiteral("2024-02")), before);
+
+    env.messages().answer(MsgButton::Yes);
+    w.GenerateMonth();
+    ASSERT_EQ(w.model().rowCount(), 29);
+    w.list()->setCurrentIndex(w.model().index(13, 0));   // 14 February
+    const int holiday = w.dayKindBox()->findText(QStringLiteral("정휴일"));
+    w.dayKindBox()->setCurrentIndex(holiday);
+    emit w.dayKindBox()->activated(holiday);
+    w.btnPostClick();
+    // Only the questions: no database text.
+    EXPECT_EQ(env.messages().texts(), (QStringList{question, question}));
+    QStringList expected = before;
+    expected[13] = QStringLiteral("2024-02-14|수|정휴일");
+    EXPECT_EQ(stored(QStringLiteral("2024-02")), expected);
+    EXPECT_EQ(w.model().rowCount(), 29);
+}
+
+TEST_F(CalendarWindowTest, ARefusedReplacementLeavesTheStoredMonthWhole) {
+    TfmIns_Calendar w;
+    w.show();
+    storeMonth(w, QStringLiteral("2024"), QStringLiteral("02"));
+    const QStringList before = stored(QStringLiteral("2024-02"));
+    // The database refuses one day of the new month, after others were written.
+    db.exec(QStringLiteral("create trigger refuse_day before insert on hx_cal when new.cal_cd = '2024-02-20' "
+                           "begin select raise(abort, 'refused by the test'); end"));
+    env.messages().clear();
+    env.messages().answer(MsgButton::Yes);
+    w.GenerateMonth();
+    w.list()->setCurrentIndex(w.model().index(0, 0));
+    const int holiday = w.dayKindBox()->findText(QStringLiteral("정휴일"));
+    w.dayKindBox()->setCurrentIndex(holiday);
+    emit w.dayKindBox()->activated(holiday);
+    w.btnPostClick();
+    EXPECT_EQ(stored(QStringLiteral("2024-02")), before);
+    ASSERT_EQ(env.messages().texts().size(), 2);
+    EXPECT_EQ(env.messages().lastText(),
+              QStringLiteral("데이터베이스가 달력 자료의 처리를 거부했습니다.\nrefused by the test"));
+    // The generated days stay in the list for another try.
+    EXPECT_EQ(w.model().rowCount(), 29);
+    EXPECT_EQ(cell(w, 0, QStringLiteral("cal_div")), QStringLiteral("정휴일"));
+}
+
+TEST_F(CalendarWindowTest, ADaySavedMeanwhileIsRefusedInKorean) {
+    TfmIns_Calendar w;
+    w.show();
+    w.yearBox()->setEditText(QStringLiteral("2024"));
+    w.monthBox()->setCurrentText(QStringLiteral("03"));
+    w.btnSearchClick();
+    w.GenerateMonth();
+    db.exec(QStringLiteral("insert into hx_cal (comp_cd, cal_cd, cal_week, cal_div, cal_mon, state_chk) values "
+                           "('1001', '2024-03-05', '화', '정상근무', '2024-03', 0)"));
+    env.messages().clear();
+    w.btnPostClick();
+    ASSERT_EQ(env.messages().texts().size(), 1);
+    EXPECT_EQ(env.messages().lastText(), QStringLiteral("같은 회사코드, 일자의 달력 자료가 이미 저장되어 있습니다.\n"
+                                                        "UNIQUE constraint failed: hx_cal.comp_cd, hx_cal.cal_cd"));
+    // The other days were written.
+    EXPECT_EQ(stored(QStringLiteral("2024-03")).size(), 31);
+}

@@ -1,6 +1,7 @@
 #include "common/Session.h"
 #include "company/comp/TfmIns_Comp.h"
 #include "company/comp/TfmIns_Comp_desc.h"
+#include "common/WorkWindow.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/company/comp/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -147,4 +148,49 @@ TEST_F(CompanyWindowTest, EnterMovesToTheNextBoxAndEscapeCloses) {
     QTest::keyClick(w.box(QStringLiteral("dae")), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST_F(CompanyWindowTest, ClosingWithUnsavedEditsAsksFirst) {
+    const auto tel = [this] {
+        return db.rows(QStringLiteral("select tel from hx_comp where comp_cd = '1001'")).value(0);
+    };
+    {
+        TfmIns_Comp w;
+        w.show();
+        type(w.box(QStringLiteral("tel")), QStringLiteral("02-999-0000"));
+        env.messages().answer(MsgButton::Cancel);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        ASSERT_EQ(env.messages().texts(), QStringList{kUnsavedEditsQuestion});
+        EXPECT_TRUE(w.isVisible());
+        env.messages().answer(MsgButton::Yes);
+        w.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(tel(), QStringLiteral("02-999-0000"));
+    }
+    {
+        TfmIns_Comp w;
+        w.show();
+        type(w.box(QStringLiteral("tel")), QStringLiteral("1"));
+        env.messages().clear();
+        env.messages().answer(MsgButton::No);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(env.messages().texts(), QStringList{kUnsavedEditsQuestion});
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(tel(), QStringLiteral("02-999-0000"));
+    }
+    {
+        // Yes with a save that is refused keeps the window and the edits.
+        TfmIns_Comp w;
+        w.show();
+        type(w.box(QStringLiteral("comp_nm")), QStringLiteral("한"));
+        env.messages().clear();
+        env.messages().answer(MsgButton::Yes);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(env.messages().texts(),
+                  (QStringList{kUnsavedEditsQuestion, QStringLiteral("회사명은 한글2자이상되야합니다.")}));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.box(QStringLiteral("comp_nm"))->text(), QStringLiteral("한"));
+        env.messages().answer(MsgButton::No);
+        w.reject();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "common/AppPaths.h"
 #include "common/Session.h"
+#include "common/WorkWindow.h"
 #include "company/compset/TfmIns_CompSet.h"
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
@@ -115,6 +116,34 @@ TEST_F(CompSetWindow, NameChangeSavesBothRowsAndClosesWithoutAsking) {
         exec(QStringLiteral("delete from hx_emppay"));
         exec(QStringLiteral("delete from hx_emp"));
     }
+}
+
+TEST_F(CompSetWindow, ClosingWithUnsavedEditsAsksFirst) {
+    addCompany();
+    addPayItem(QStringLiteral("NO"));
+    login();
+    {
+        // Without edits 종료 closes at once.
+        TfmIns_CompSet w;
+        w.show();
+        env.messages().clear();
+        w.btnCloseClick();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'\n').toStdString();
+    }
+    TfmIns_CompSet w;
+    w.show();
+    type(w, "kb09", QStringLiteral("가족수당"));
+    env.messages().clear();
+    env.messages().answer(MsgButton::Cancel);
+    w.btnCloseClick();
+    EXPECT_EQ(env.messages().texts(), QStringList{kUnsavedEditsQuestion});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(item(QStringLiteral("kb09")), QStringLiteral("가족수당"));
+    env.messages().answer(MsgButton::Yes);
+    w.reject();   // Esc
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(item(QStringLiteral("kb09")), QStringLiteral("가족수당"));
 }
 
 TEST_F(CompSetWindow, SettingsGoToTheSessionCompanyWhenTheSlotHoldsEveryCompany) {

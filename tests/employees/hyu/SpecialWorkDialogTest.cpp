@@ -16,6 +16,15 @@ using namespace nemosa::test;
 
 namespace {
 
+// The stored rows of 18:00 to 20:00 on every weekday.
+QStringList EveningsOfTheWeek() {
+    QStringList rows;
+    const QStringList days = TfmIns_Emp_spec::Weekdays();
+    for (int i = 0; i < days.size(); ++i)
+        rows << QStringLiteral("%1|%2|18:00|20:00|02:00").arg(days[i]).arg(i + 1, 3, 10, QLatin1Char('0'));
+    return rows;
+}
+
 class SpecialWorkDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,9 +90,7 @@ TEST_F(SpecialWorkDialogTest, NewEmployeeGetsFiveWeekdaysAndMondayCopiedGivesTen
     w->btnCloseClick();
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(w->SumTime(), QStringLiteral("10:00"));
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("월|001|18:00|20:00|02:00"), QStringLiteral("화|002|18:00|20:00|02:00"),
-                                     QStringLiteral("수|003|18:00|20:00|02:00"), QStringLiteral("목|004|18:00|20:00|02:00"),
-                                     QStringLiteral("금|005|18:00|20:00|02:00")}));
+    EXPECT_EQ(stored(), EveningsOfTheWeek());
     EXPECT_EQ(breakRow(), QStringLiteral("01:00"));
 }
 
@@ -139,4 +146,54 @@ TEST_F(SpecialWorkDialogTest, DecliningTheRowsLeavesTheListEmpty) {
     w->btnCloseClick();
     EXPECT_EQ(w->SumTime(), QStringLiteral("00:00"));
     EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(SpecialWorkDialogTest, AddingAfterNoGivesTheFiveWeekdaysOnlyAndTheirTotal) {
+    auto w = open(MsgButton::No);
+    // Nothing to type into before 추가; the focus leaving the empty start box makes no row.
+    EXPECT_FALSE(w->beginBox()->isEnabled());
+    EXPECT_FALSE(w->endBox()->isEnabled());
+    emit w->beginBox()->editingFinished();
+    EXPECT_EQ(w->rows().RecordCount(), 0);
+
+    w->btnAddClick();
+    EXPECT_TRUE(w->beginBox()->isEnabled());
+    ASSERT_EQ(w->rows().RecordCount(), 5);
+    w->rows().First();
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("DBEdit_sno"))->text(), QStringLiteral("001"));
+    enterTimes(*w, QStringLiteral("18:00"), QStringLiteral("20:00"), MsgButton::Yes);
+    EXPECT_EQ(w->totalBox()->text(), QStringLiteral("10:00"));
+    w->btnCloseClick();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    // What the employee gets is what is stored: five weekdays of two hours.
+    EXPECT_EQ(w->SumTime(), QStringLiteral("10:00"));
+    EXPECT_EQ(stored(), EveningsOfTheWeek());
+}
+
+TEST_F(SpecialWorkDialogTest, ARowWithoutDayOrSerialIsNeitherCountedNorStored) {
+    auto w = open();
+    DataSet& ds = w->rows();
+    ds.Append();   // a row as an empty list once made of a box left behind
+    ds.SetValue(QStringLiteral("comp_cd"), QStringLiteral("1001"));
+    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("0001"));
+    ds.SetValue(QStringLiteral("div1"), QStringLiteral("특근"));
+    ds.SetValue(QStringLiteral("hyu_begin"), QStringLiteral("18:00"));
+    ds.SetValue(QStringLiteral("hyu_end"), QStringLiteral("20:00"));
+    ds.SetValue(QStringLiteral("hyu_sil"), QStringLiteral("02:00"));
+    ds.Post();
+    ds.First();
+    enterTimes(*w, QStringLiteral("18:00"), QStringLiteral("20:00"), MsgButton::Yes);
+    EXPECT_EQ(w->totalBox()->text(), QStringLiteral("10:00"));
+    w->btnCloseClick();
+    EXPECT_EQ(w->SumTime(), QStringLiteral("10:00"));
+    EXPECT_EQ(stored().size(), 5);
+}
+
+TEST_F(SpecialWorkDialogTest, TheDialogOpensAtAUsableSize) {
+    for (const MsgButton answer : {MsgButton::Yes, MsgButton::No}) {
+        auto w = open(answer);
+        EXPECT_GE(w->width(), 480);
+        EXPECT_GE(w->height(), 300);
+        EXPECT_LE(w->height(), 728);
+    }
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "company/calendar/CalendarMonth.h"
+
+#include <QList>
+#include <QString>
+
+namespace nemosa {
+
+/// Where the calendar window writes a regenerated month.
+class CalendarStore {
+public:
+    /// Scratch slot of the calendar's checks and procedure answers.
+    static constexpr int kWorkSlot = 88;
+
+    /// True when the company has stored days of the month ("yyyy-mm").
+    static bool MonthStored(const QString& comp, const QString& month);
+    /// Replaces the stored days of the month by `days` in one transaction: the old days are deleted
+    /// and the new ones written, or nothing changes. Empty on success, else the database's text.
+    static QString ReplaceMonth(const QString& comp, const QString& month, const QList<CalendarDay>& days);
+    /// Registers the built-in procedure ReplaceMonth runs (once per process is enough).
+    static void InstallProcedure();
+};
+
+} // namespace nemosa
