@@ -1,5 +1,6 @@
 // The data road under load: opening a 1,000-row query into a slot and sending 1,000 changed rows
-// back through GlobalTable(), on SQLite and (when NEMOSA_TEST_PG names a server, e.g. under
+// back through GlobalTable(), each against its floor (the same work done directly on the connection
+// in the same run), on SQLite and (when NEMOSA_TEST_PG names a server, e.g. under
 // scripts/with-postgres.sh) on PostgreSQL; the change request with one transaction and with one
 // autocommit per statement.
 #include "common/MessageService.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -99,6 +101,53 @@ void BM_Apply(benchmark::State& state, Backend b, bool oneTransaction) {
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
+// The floor of an open: the same query read row by row on the same connection, values kept.
+void BM_OpenFloor(benchmark::State& state, Backend b) {
+    auto h = ConnectionPool::Acquire(b.connText);
+    for (auto _ : state) {
+        QSqlQuery q(h.db);
+        q.setForwardOnly(true);
+        q.exec(SelectSql);
+        QList<QVariantList> rows;
+        const int columns = q.record().count();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(q.value(i));
+            rows.append(row);
+        }
+        if (rows.size() != Rows)
+            state.SkipWithError("floor did not read every row");
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
+// The floor of an apply: one prepared update of every column, bound per row, in one transaction.
+void BM_ApplyFloor(benchmark::State& state, Backend b) {
+    auto h = ConnectionPool::Acquire(b.connText);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        h.db.transaction();
+        QSqlQuery q(h.db);
+        q.prepare(QStringLiteral("update t_bench set comp_cd = ?, emp_cd = ?, emp_nm = ?, dept = ?, dt_ipsa = ?, "
+                                 "pay = ?, kb01 = ?, kb02 = ?, kb03 = ?, kong01 = ?, cnt = ? "
+                                 "where comp_cd = ? and emp_cd = ?"));
+        for (int i = 0; i < Rows; ++i) {
+            const QString emp = QStringLiteral("E%1").arg(i, 4, 10, QLatin1Char('0'));
+            const QVariantList values{QStringLiteral("001"), emp, QStringLiteral("사원 %1").arg(round),
+                                      QStringLiteral("관리부"), QStringLiteral("2020-03-02"), 2000000.0 + round,
+                                      2090000.0, 125000.5, 0.0, 94050.0, qlonglong(i % 7), QStringLiteral("001"), emp};
+            for (int k = 0; k < values.size(); ++k)
+                q.bindValue(k, values[k]);
+            q.exec();
+        }
+        h.db.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * Rows);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +174,10 @@ int main(int argc, char** argv) {
 
     for (const Backend& b : backends) {
         benchmark::RegisterBenchmark(("Open1000Rows/" + b.name.toStdString()).c_str(), BM_Open, b)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Open1000Rows/Floor/" + b.name.toStdString()).c_str(), BM_OpenFloor, b)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Apply1000Rows/Floor/" + b.name.toStdString()).c_str(), BM_ApplyFloor, b)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Apply1000Rows/OneTransaction/" + b.name.toStdString()).c_str(), BM_Apply, b,
                                      true)

@@ -54,6 +54,38 @@ void BM_ThreeShiftWorker(benchmark::State& state) {
 }
 BENCHMARK(BM_ThreeShiftWorker);
 
+// The day worker on rows as wide as the database gives them: every column of hx_emp and hx_emppay
+// present, most of them empty.
+void BM_DayWorkerWideRows(benchmark::State& state) {
+    QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")},
+                           {"knro_type", QStringLiteral("상근제")}, {"knro_type1", QStringLiteral("월급제")},
+                           {"payment", 2090000.0}, {"is42", QStringLiteral("휴무")},
+                           {"td1_begin", QStringLiteral("09:00")}, {"td1_end", QStringLiteral("18:00")},
+                           {"td1_hyu", QStringLiteral("01:00")}, {"hal_rate1", QStringLiteral("1.5")},
+                           {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")},
+                           {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")},
+                           {"knro_spec", QStringLiteral("00:00")}});
+    for (int i = 0; i < 90; ++i)
+        emp.insert(QStringLiteral("emp_col%1").arg(i), QString());
+    QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}});
+    for (int n = 1; n <= 16; ++n) {
+        emppay.insert(QStringLiteral("kb%1").arg(n, 2, 10, QLatin1Char('0')), 0.0);
+        emppay.insert(QStringLiteral("kong%1").arg(n, 2, 10, QLatin1Char('0')), 0.0);
+    }
+    for (const char* c : {"day_time", "day_str", "ju_time", "ju_str", "tot_time", "tot_timej", "sikb1", "sikb2",
+                          "mon_time2", "mon_str1", "mon_str2", "monkb", "yeon_time8", "yeon_str8"})
+        emppay.insert(QString::fromLatin1(c), QVariant());
+    for (int i = 0; i < 60; ++i)
+        emppay.insert(QStringLiteral("pay_col%1").arg(i), QVariant());
+    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"is40", QStringLiteral("40시간")},
+                                  {"is41", QStringLiteral("무급휴무")}, {"is44", QStringLiteral("1.5")}});
+    for (auto _ : state) {
+        auto r = nemosa::GenerateWageStructure(emp, comp, std::nullopt, emppay);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_DayWorkerWideRows);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -51,8 +51,10 @@ int RunStructuresCommand(const QStringList& args, CliIo& io) {
                       .arg(s.regenerated)
                       .arg(s.skipped)
                       .arg(s.unchanged)
-                      .arg(s.created)
-               << "\n";
+                      .arg(s.created);
+        if (s.failed > 0)
+            io.out << QStringLiteral(", 저장 실패 %1").arg(s.failed);
+        io.out << "\n";
     }
     io.out.flush();
     if (!s.ok) {

@@ -1,5 +1,6 @@
 #include "common/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,20 @@ double TruncTo10(double x) {
 double RoundHalfAway(double x, int decimals) {
     if (!std::isfinite(x))
         return x;
+    // Whole numbers without the text round trip where it cannot change the result: below 1e15 the
+    // 15-digit text moves x by at most 5.2e-15 * |x|, so a fraction farther than 1e-14 * |x| from
+    // one half rounds the same either way.
+    if (decimals == 0) {
+        const double a = std::fabs(x);
+        if (a < 1e15) {
+            const double whole = std::floor(a);
+            const double frac = a - whole;
+            if (std::fabs(frac - 0.5) > 1e-14 * std::max(a, 1.0)) {
+                const double r = frac > 0.5 ? whole + 1.0 : whole;
+                return std::signbit(x) && r != 0.0 ? -r : r;
+            }
+        }
+    }
     // Work on the 15-significant-digit decimal text so that binary noise (1.005 stored as
     // 1.00499999...) does not flip a half.
     char buf[64];

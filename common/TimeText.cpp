@@ -132,15 +132,21 @@ QString SpaceFormula(const QString& f) {
             s += ch;
         }
     }
-    s.replace(QStringLiteral("1 / 3"), QStringLiteral(" 1/3 "));
-    s.replace(QStringLiteral("1 / 2"), QStringLiteral(" 1/2 "));
-    s.replace(QStringLiteral("1 / 12"), QStringLiteral(" 1/12 "));
+    // The passes below only where they can change something (most formulas hold no fraction).
+    const bool fractions = s.contains(QStringLiteral("1 / "));
+    if (fractions) {
+        s.replace(QStringLiteral("1 / 3"), QStringLiteral(" 1/3 "));
+        s.replace(QStringLiteral("1 / 2"), QStringLiteral(" 1/2 "));
+        s.replace(QStringLiteral("1 / 12"), QStringLiteral(" 1/12 "));
+    }
     while (s.contains(QStringLiteral("  ")))
         s.replace(QStringLiteral("  "), QStringLiteral(" "));
     // A fraction kept together sits tight against the bracket around it: "(4 * 1.5 * 52 * 1/12)".
-    for (const QString frac : {QStringLiteral("1/3"), QStringLiteral("1/2"), QStringLiteral("1/12")}) {
-        s.replace(frac + QStringLiteral(" )"), frac + u')');
-        s.replace(QStringLiteral("( ") + frac, u'(' + frac);
+    if (fractions) {
+        for (const QString& frac : {QStringLiteral("1/3"), QStringLiteral("1/2"), QStringLiteral("1/12")}) {
+            s.replace(frac + QStringLiteral(" )"), frac + u')');
+            s.replace(QStringLiteral("( ") + frac, u'(' + frac);
+        }
     }
     return s.trimmed();
 }

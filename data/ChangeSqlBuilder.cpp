@@ -80,10 +80,7 @@ QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& 
             continue;
         ChangeStatement st;
         st.row = r;
-        QStringList keyParts;
-        for (int c : keyCols)
-            keyParts.append(fields[c].name + u'=' + ds.ValueAt(r, c).toString());
-        st.rowKey = keyParts.join(QStringLiteral(", "));
+        st.rowKey = ChangeRowKey(ds, r, keyCols);
         if (mark == 2) {
             QString sql = QStringLiteral(" update ") + tableName + QStringLiteral(" set ");
             for (int i = 0; i <= count - 2; ++i) {
@@ -114,6 +111,89 @@ QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& 
             st.isInsert = true;
         }
         out.append(st);
+    }
+    return out;
+}
+
+QString ChangeRowKey(const DataSet& ds, int row, const QList<int>& keyColumns) {
+    QStringList parts;
+    for (int c : keyColumns)
+        parts.append(ds.Fields()[c].name + u'=' + ds.ValueAt(row, c).toString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QVariant ChangeBoundValue(const FieldDef& f, const QVariant& v) {
+    if (IsStateChk(f))
+        return qlonglong(0);
+    const bool null = !v.isValid() || v.isNull();
+    switch (f.type) {
+    case FieldType::Integer:
+        return null ? QVariant() : QVariant(v.toLongLong());
+    case FieldType::Number:
+        return null ? QVariant() : QVariant(v.toDouble());
+    case FieldType::Boolean:
+        return null ? QVariant() : QVariant(qlonglong(v.toBool() ? 1 : 0));
+    case FieldType::Date:
+        return null ? QVariant() : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+    case FieldType::Time:
+        return null ? QVariant() : QVariant(v.toTime().toString(QStringLiteral("hh:mm:ss")));
+    case FieldType::DateTime:
+        return null ? QVariant() : QVariant(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    case FieldType::Text:
+        break;
+    }
+    // A missing text is written as an empty text, never as NULL (a null QString binds as NULL).
+    const QString text = null ? QString() : v.toString();
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
+BoundChanges BuildBoundChanges(const DataSet& ds, const QVariant& key, const QString& tableName) {
+    BoundChanges out;
+    const int count = ds.FieldCount();
+    if (count == 0)
+        return out;
+    const int chk = ds.FindField(StateChk);
+    const QList<int> keyCols = KeyColumns(key, count);
+    const auto& fields = ds.Fields();
+    out.keyColumns = keyCols;
+
+    QList<int> insertCols, updateCols;
+    QStringList names, marks, sets, conds;
+    for (int i = 0; i <= count - 2; ++i) {
+        const FieldDef& f = fields[i];
+        if (f.autoIncrement)
+            continue;
+        insertCols.append(i);
+        names.append(f.name);
+        marks.append(QStringLiteral("?"));
+        if (!IsStateChk(f)) {
+            updateCols.append(i);
+            sets.append(f.name + QStringLiteral(" = ?"));
+        }
+    }
+    for (int c : keyCols)
+        conds.append(fields[c].name + QStringLiteral(" = ?"));
+    out.insertSql = QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(tableName, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    out.updateSql = QStringLiteral("update %1 set %2 where %3")
+                        .arg(tableName, sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" and ")));
+
+    // Inserts and updates in the order of the rows, as BuildChangeStatements gives them.
+    for (int r = 0; r < ds.RecordCount(); ++r) {
+        const qlonglong mark = chk < 0 ? 0 : ds.ValueAt(r, chk).toLongLong();
+        if (mark != 1 && mark != 2)
+            continue;
+        BoundChange ch;
+        ch.row = r;
+        ch.isInsert = mark == 1;
+        const QList<int>& cols = ch.isInsert ? insertCols : updateCols;
+        ch.values.reserve(cols.size() + (ch.isInsert ? 0 : keyCols.size()));
+        for (int i : cols)
+            ch.values.append(ChangeBoundValue(fields[i], ds.ValueAt(r, i)));
+        if (!ch.isInsert)
+            for (int c : keyCols)
+                ch.values.append(ChangeBoundValue(fields[c], ds.ValueAt(r, c)));
+        out.changes.append(ch);
     }
     return out;
 }

@@ -32,4 +32,28 @@ QList<ChangeStatement> BuildChangeStatements(const DataSet& ds, const QVariant& 
 QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert,
                         schema::Backend backend = CurrentBackend());
 
+/// One marked row of a change request as values for a prepared statement.
+struct BoundChange {
+    bool isInsert = false;
+    int row = -1;            ///< visible row of the dataset it came from
+    QVariantList values;     ///< in the order of the statement's "?"
+};
+
+/// The change request as two statements prepared once (insert and update, "?" for every value) and
+/// the values of each marked row, in the order BuildChangeStatements writes them. Each value is
+/// what the literal of BuildChangeStatements stands for, so the stored rows are the same.
+struct BoundChanges {
+    QString insertSql;
+    QString updateSql;
+    QList<BoundChange> changes;
+    QList<int> keyColumns;   ///< columns of the update key (what a log names a row by)
+};
+BoundChanges BuildBoundChanges(const DataSet& ds, const QVariant& key, const QString& tableName);
+
+/// A row's key as "column=value, …" (what the logs name a row by).
+QString ChangeRowKey(const DataSet& ds, int row, const QList<int>& keyColumns);
+
+/// The value a column is bound with: what ChangeValueText writes as a literal.
+QVariant ChangeBoundValue(const FieldDef& f, const QVariant& v);
+
 } // namespace nemosa

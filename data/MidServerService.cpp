@@ -5,10 +5,12 @@
 #include "common/Logs.h"
 #include "common/MessageService.h"
 #include "common/Session.h"
+#include "data/BatchTransaction.h"
 #include "data/ChangeSqlBuilder.h"
 #include "data/JsonRows.h"
 #include "data/QueryReader.h"
 #include "data/RecordsetXml.h"
+#include "data/RowsPayload.h"
 #include "data/ServiceMonitor.h"
 #include "data/SqlText.h"
 #include "data/StoredProcedures.h"
@@ -166,55 +168,136 @@ void TMidServerService::RunSavepointStatement(const QString& sql) {
         WriteErrorLog(ErrorText(q.lastError()) + u'=' + SqlForLog(sql));
 }
 
+bool TMidServerService::ExecBound(const QString& tag, QSqlQuery& q, bool prepared, const QString& sql,
+                                  const QVariantList& values, int& affected,
+                                  const std::function<QString()>& rowKey) {
+    affected = 0;
+    bool good = prepared;
+    if (good) {
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        good = q.exec();
+    }
+    ++ResultSuccess;
+    if (good) {
+        affected = q.numRowsAffected();
+        ServiceMonitor::AddHistoryRow(QStringLiteral("exe"), QStringLiteral("Ok"), QStringLiteral("Success"), sql, 1);
+        return true;
+    }
+    // The statement carries "?" for every value; the log names the row by its key only.
+    ReturnStr = ErrorText(q.lastError());
+    const QString logged = sql + QStringLiteral(" [") + rowKey() + u']';
+    WriteErrorLog(tag + u'=' + ReturnStr + u'=' + logged);
+    TraceHistory(QStringLiteral("Error:") + tag + u'=' + ReturnStr + u'=' + logged);
+    return false;
+}
+
 int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVariant& key, int changeType,
                                       const QString& tableName) {
     Q_UNUSED(changeType);
     int total = ds.RecordCount();
     ds.First();
     m_failedRows.clear();
-    const QList<ChangeStatement> statements =
-        BuildChangeStatements(ds, key, tableName, m_conn.dialect->backend());
-    // One transaction for the request (unless switched off); each statement under its own
-    // savepoint, so a failing statement is reported and skipped while the others are written.
-    bool inTransaction = false;
-    if (ApplyInOneTransaction()) {
-        inTransaction = m_conn.db.transaction();
-        if (!inTransaction)
+    const BoundChanges plan = BuildBoundChanges(ds, key, tableName);
+    const qsizetype count = plan.changes.size();
+    if (count == 0) {
+        ReturnStr.clear();
+        return total;
+    }
+    // One transaction for a request of more than one statement (unless switched off), each statement
+    // under its own savepoint, so a failing statement is reported and skipped while the others are
+    // written. Inside a batch the batch's transaction holds them.
+    const bool inBatch = BatchTransaction::OpenOn(m_conn.db.connectionName());
+    bool ownTransaction = false;
+    if (!inBatch && count > 1 && ApplyInOneTransaction()) {
+        ownTransaction = m_conn.db.transaction();
+        if (!ownTransaction)
             WriteErrorLog(tag + u'=' + ErrorText(m_conn.db.lastError()) + QStringLiteral("=begin transaction"));
     }
+    const bool savepoints = count > 1 && (ownTransaction || inBatch);
+
+    // Each statement is prepared once and bound per row.
+    QSqlQuery insertQ(m_conn.db), updateQ(m_conn.db);
+    bool insertPrepared = false, updatePrepared = false, insertTried = false, updateTried = false;
+    QString insertError, updateError;
+    TraceHistory(tag + u':' + plan.insertSql + u'\n' + plan.updateSql);
+
     // Every failing statement's text is kept: a later statement that succeeds must not hide it.
     QStringList errors;
     int n = 0;
-    for (const ChangeStatement& st : statements) {
+    for (const BoundChange& ch : plan.changes) {
+        QSqlQuery& q = ch.isInsert ? insertQ : updateQ;
+        bool& tried = ch.isInsert ? insertTried : updateTried;
+        bool& prepared = ch.isInsert ? insertPrepared : updatePrepared;
+        const QString& sql = ch.isInsert ? plan.insertSql : plan.updateSql;
+        if (!tried) {
+            tried = true;
+            prepared = q.prepare(sql);
+        }
         const QString sp = QStringLiteral("nemosa_sp%1").arg(++n);
-        if (inTransaction)
+        if (savepoints)
             RunSavepointStatement(m_conn.dialect->SavepointSql(sp));
-        if (!st.isInsert)
-            ServiceMonitor::ShowSql(st.sql);
+        if (!ch.isInsert)
+            ServiceMonitor::ShowSql(sql);
         ReturnStr.clear();
-        bool ok = true;
-        total += ExecStatement(tag, st.sql, nullptr, &ok, st.rowKey);
+        int affected = 0;
+        const bool ok = ExecBound(tag, q, prepared, sql, ch.values, affected,
+                                  [&] { return ChangeRowKey(ds, ch.row, plan.keyColumns); });
+        total += affected;
         if (!ok) {
-            m_failedRows.append(st.row);
+            m_failedRows.append(ch.row);
             if (!errors.contains(ReturnStr))
                 errors.append(ReturnStr);
         }
-        if (inTransaction)
+        if (savepoints)
             RunSavepointStatement(ok ? m_conn.dialect->ReleaseSavepointSql(sp)
                                      : m_conn.dialect->RollbackToSavepointSql(sp));
     }
-    if (inTransaction && !m_conn.db.commit()) {
+    insertQ.finish();
+    updateQ.finish();
+    if (ownTransaction && !m_conn.db.commit()) {
         const QString msg = ErrorText(m_conn.db.lastError());
         m_conn.db.rollback();
         WriteErrorLog(tag + u'=' + msg + QStringLiteral("=commit"));
         // Nothing of the request was written.
         errors.append(msg);
         m_failedRows.clear();
-        for (const ChangeStatement& st : statements)
-            m_failedRows.append(st.row);
+        for (const BoundChange& ch : plan.changes)
+            m_failedRows.append(ch.row);
     }
     ReturnStr = errors.join(u'\n');
     return total;
+}
+
+void TMidServerService::LoadChangeRows(const QVariantList& in) {
+    const std::shared_ptr<const DataSet> layout = PayloadRows(in[3]);
+    const std::shared_ptr<const DataSet> rows = PayloadRows(in[5]);
+    mDS->SetFields(ExchangedLayout(layout->Fields()));
+    mDS->Open();
+    // Columns are matched by name as the JSON text matches them; the same layout matches by place.
+    const QList<FieldDef>& to = mDS->Fields();
+    const QList<FieldDef>& from = rows->Fields();
+    QList<int> source(to.size(), -1);
+    bool samePlaces = to.size() == from.size();
+    for (int i = 0; samePlaces && i < to.size(); ++i)
+        samePlaces = to[i].name == from[i].name;
+    if (samePlaces) {
+        for (int i = 0; i < to.size(); ++i)
+            source[i] = i;
+    } else {
+        QHash<QString, int> byName;
+        for (int i = 0; i < from.size(); ++i)
+            byName.insert(from[i].name.toLower(), i);
+        for (int i = 0; i < to.size(); ++i)
+            source[i] = byName.value(to[i].name.toLower(), -1);
+    }
+    QVariantList row(to.size());
+    for (int r = 0; r < rows->RecordCount(); ++r) {
+        for (int i = 0; i < to.size(); ++i)
+            row[i] = source[i] < 0 ? QVariant() : rows->ValueAt(r, source[i]);
+        mDS->AppendRecord(row);
+    }
+    mDS->First();
 }
 
 int TMidServerService::commandOpen(const QString& store, const QString& tag, const QVariantList& in,
@@ -230,15 +313,19 @@ int TMidServerService::commandOpen(const QString& store, const QString& tag, con
         return 0;
     }
     const bool isQuery = IsQueryText(sql);
-    DataSet rows;
+    const auto shared = std::make_shared<DataSet>();
+    DataSet& rows = *shared;
     ExecStatement(tag, sql, &rows);
-    const QString rowsJson = isQuery ? DataSetToJson(rows) : QString();
     const int rowCount = rows.RecordCount();
     QVariant e1, e2;
     if (sql.contains(QStringLiteral("MAX("))) {
         e2 = QStringLiteral("ReturnStr");
         e1 = rows.RecordCount() > 0 && rows.FieldCount() > 0 ? rows.TextAt(0, 0) : QString();
+    } else if (m_directRows && isQuery && rows.FieldCount() > 0) {
+        // In process: the rows themselves.
+        e1 = e2 = QVariant::fromValue(RowsPayload{shared});
     } else {
+        const QString rowsJson = isQuery ? DataSetToJson(rows) : QString();
         // The layout travels as row-less XML, the rows as JSON.
         e2 = isQuery ? LayoutXmlOf(rows, sql) : QString();
         e1 = rowsJson;
@@ -255,14 +342,19 @@ int TMidServerService::commandApply(const QString& store, const QString& tag, co
     const QString table = in[2].toString();
     ServiceMonitor::AddHistoryRow(RedactConnectionText(store), QStringLiteral("Mod Data"),
                                   QString::number(ServiceMonitor::RequestCounter()), table, 0);
-    const QString layout = in[3].toString();
-    if (layout.isEmpty())
+    const std::shared_ptr<const DataSet> layoutRows = PayloadRows(in[3]);
+    if (layoutRows ? layoutRows->FieldCount() == 0 : in[3].toString().isEmpty())
         return 0;
     try {
         PrepareConnection(store);
-        XmlToDataSet(layout, *mDS);
+        const bool direct = layoutRows && PayloadRows(in[5]);
+        if (!direct)
+            XmlToDataSet(in[3].toString(), *mDS);
         try {
-            JsonToDataSet(in[5].toString(), *mDS);
+            if (direct)
+                LoadChangeRows(in);
+            else
+                JsonToDataSet(in[5].toString(), *mDS);
         } catch (const InputError& e) {
             Messages().show(e.text());
             throw;

@@ -60,6 +60,10 @@ public:
     static void SetApplyInOneTransaction(bool on);
     static bool ApplyInOneTransaction();
 
+    /// In-process callers: rows travel in the envelope as RowsPayload (open results, change
+    /// requests) instead of JSON text and layout XML. Off by default: the envelope of texts.
+    void SetDirectRows(bool on) { m_directRows = on; }
+
     QString title;
     bool mInitialized = false;
     QString mException;
@@ -77,6 +81,11 @@ private:
     int ExecStatement(const QString& tag, const QString& sql, DataSet* rows, bool* ok = nullptr,
                       const QString& rowKey = QString());
     int BuildChangeSql(const QString& tag, DataSet& ds, const QVariant& key, int changeType, const QString& tableName);
+    /// Runs a prepared change statement with one row's values; false and ReturnStr set when refused.
+    bool ExecBound(const QString& tag, QSqlQuery& q, bool prepared, const QString& sql, const QVariantList& values,
+                   int& affected, const std::function<QString()>& rowKey);
+    /// The rows of a change request handed in process (RowsPayload) into mDS.
+    void LoadChangeRows(const QVariantList& in);
     QString LayoutXmlOf(const DataSet& rows, const QString& sql);
     void RunSavepointStatement(const QString& sql);
 
@@ -86,6 +95,7 @@ private:
     int commandExec(const QString& store, const QString& tag, const QVariantList& in, QVariantList& out);
 
     ConnectionPool::Handle m_conn;
+    bool m_directRows = false;
     std::unique_ptr<DataSet> mDS;
     /// Rows (positions in the sent order) whose statement failed during the last change request.
     QList<int> m_failedRows;

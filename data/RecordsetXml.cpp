@@ -206,4 +206,21 @@ void XmlToDataSet(const QString& xml, DataSet& ds) {
     ds.First();
 }
 
+QList<FieldDef> ExchangedLayout(const QList<FieldDef>& fields) {
+    static QHash<QString, QList<FieldDef>> cache;
+    QString key;
+    for (const FieldDef& f : fields)
+        key += f.name + u'\x1f' + QString::number(int(f.type)) + u'\x1f' + QString::number(f.size) +
+               (f.autoIncrement ? u'+' : u'-') + u'\x1e';
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    DataSet shape;
+    XmlToDataSet(LayoutToXml(fields), shape);
+    if (cache.size() >= 1000)
+        cache.clear();
+    cache.insert(key, shape.Fields());
+    return shape.Fields();
+}
+
 } // namespace nemosa

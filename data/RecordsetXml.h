@@ -13,6 +13,10 @@ QString RecordsetToXml(const DataSet& ds);
 /// The same layout with no row.
 QString LayoutToXml(const QList<FieldDef>& fields);
 
+/// The fields as a layout XML carries them (the same as XmlToDataSet(LayoutToXml(fields)) gives),
+/// worked out once per distinct layout.
+QList<FieldDef> ExchangedLayout(const QList<FieldDef>& fields);
+
 /// Reads the XML into the dataset: its fields are replaced, it is opened and the rows are loaded.
 /// Throws InputError with the reader's message for a text it cannot read.
 void XmlToDataSet(const QString& xml, DataSet& ds);

@@ -7,8 +7,10 @@
 #include "data/DataSetSlots.h"
 #include "data/DbErrorText.h"
 #include "data/JsonRows.h"
+#include "data/BatchTransaction.h"
 #include "data/MidServerService.h"
 #include "data/RecordsetXml.h"
+#include "data/RowsPayload.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 
@@ -23,6 +25,7 @@ namespace {
 QString g_lastExecError;
 QString g_lastApplyTable;   // the table of the change request in flight, named in its error message
 QList<int> g_lastApplyFailedRows;
+QString g_lastApplyError;
 
 struct BusyScope {
     BusyScope() {
@@ -78,6 +81,7 @@ int SendRequest(const QVariantList& request) {
         QVariant result = EmptyResult();
         s.IDStoreText = s.StoredConnText;
         TMidServerService service(QStringLiteral("0"));
+        service.SetDirectRows(true);   // in process: rows travel without their JSON and XML texts
         const QString tag = QStringLiteral("La--");
         int count = service.DoHandshake(s.IDStoreText, tag, s.VerProgramText, QStringLiteral("."), request, result);
         if (count <= 0) {
@@ -128,6 +132,13 @@ void ProcessResult(const QVariantList& result) {
     switch (result.value(0).toInt()) {
     case Envelope::OpenResult: {
         const int slot = result.value(4).toInt();
+        if (const std::shared_ptr<const DataSet> rows = PayloadRows(result.value(1))) {
+            const std::shared_ptr<DataSet> ds = AdoSets().at(slot);
+            // The layout as the exchange gives it, the rows as they were read.
+            CopyRows(*ds, ExchangedLayout(rows->Fields()), *rows, VisibleRows(*rows));
+            LayoutSets().replace(slot, std::shared_ptr<DataSet>(ds->CloneLayout()));
+            break;
+        }
         const QString e2 = result.value(2).toString();
         if (e2 == QStringLiteral("ReturnStr")) {
             GlobalTable().ReturnStr = result.value(1).toString();
@@ -152,7 +163,9 @@ void ProcessResult(const QVariantList& result) {
         for (const QString& part : result.value(2).toString().split(u',', Qt::SkipEmptyParts))
             g_lastApplyFailedRows.append(part.trimmed().toInt());
         const QString err = result.value(1).toString();
-        if (!err.isEmpty())
+        g_lastApplyError = err;
+        // Inside a batch the batch's owner reports the refused rows.
+        if (!err.isEmpty() && !BatchTransaction::OpenOnAny())
             Messages().show(TranslateDbError(err, g_lastApplyTable));
         break;
     }
@@ -177,17 +190,27 @@ int RequestOpen(const QString& sql, int slot, bool slotWasFilled) {
 }
 
 int RequestApply(int slot, const QString& table, const QVariant& key) {
+    return RequestApplyRows(slot, table, key, VisibleRows(*AdoSets().at(slot)));
+}
+
+int RequestApplyRows(int slot, const QString& table, const QVariant& key, const QList<int>& storedRows) {
     g_lastApplyFailedRows.clear();
     g_lastApplyTable = table;
+    g_lastApplyError.clear();
     try {
-        const QString layout = RecordsetToXml(*LayoutSets().at(slot));
-        const QString rows = DataSetToJson(*AdoSets().at(slot));
-        return SendRequest({Envelope::ApplyCommand, 2, table, layout, key, rows});
+        const std::shared_ptr<DataSet> ds = AdoSets().at(slot);
+        const std::shared_ptr<DataSet> layout = LayoutSets().at(slot);
+        auto rows = std::make_shared<DataSet>();
+        CopyRows(*rows, ds->Fields(), *ds, storedRows);
+        return SendRequest({Envelope::ApplyCommand, 2, table, QVariant::fromValue(RowsPayload{layout}), key,
+                            QVariant::fromValue(RowsPayload{rows})});
     } catch (const std::exception&) {
         ServerFailover();
         return 0;
     }
 }
+
+QString LastApplyError() { return g_lastApplyError; }
 
 int RequestExec(const QString& sql) {
     g_lastExecError.clear();

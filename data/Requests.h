@@ -33,6 +33,10 @@ int RequestOpen(const QString& sql, int slot, bool slotWasFilled);
 /// [2, 2, table, layout of LayoutSets[slot], key, visible rows of AdoSets[slot] as JSON].
 /// 0 when the request could not be carried out.
 int RequestApply(int slot, const QString& table, const QVariant& key);
+/// The same with the given stored rows of the slot, in that order (failed positions count them).
+int RequestApplyRows(int slot, const QString& table, const QVariant& key, const QList<int>& storedRows);
+/// The database error texts of the last change request (one a line; empty when every row was written).
+QString LastApplyError();
 /// The rows of the last change request whose statement failed, as positions among the rows sent
 /// (the visible rows of the slot at the time of sending, in their order).
 QList<int> LastApplyFailedRows();

@@ -125,22 +125,33 @@ void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
     if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert)
         ds->Post();
     bool sent = true;
-    QList<int> sentRows;   // stored rows, in the order they were sent
-    const QString oldSort = ds->Sort();
+    // The marked rows in one pass, in the order a sort on state_chk gives them: new rows (1), then
+    // changed rows (2), each in stored order, whatever the slot's filter.
+    QList<int> sentRows;   // stored rows, in the order they are sent
     try {
-        ds->SetIndexFieldNames(QStringLiteral("state_chk"));
-        ds->SetFiltered(false);
-        ds->SetFilter(QStringLiteral("state_chk = '1' OR state_chk = '2'"));
-        ds->SetFiltered(true);
-        if (ds->RecordCount() > 0) {
-            for (int r = 0; r < ds->RecordCount(); ++r)
-                sentRows.append(ds->StoredRow(r));
-            sent = RequestApply(adnum_, tbl, keyv) > 0;
+        const int chk = ds->FindField(QStringLiteral("state_chk"));
+        if (chk < 0)
+            throw InputError(saveError);
+        QList<int> changed;
+        for (int r = 0; r < ds->TotalCount(); ++r) {
+            const QVariant v = ds->StoredValue(r, chk);
+            const qlonglong mark = v.isNull() ? 0 : v.toLongLong();
+            if (mark == 1)
+                sentRows.append(r);
+            else if (mark == 2)
+                changed.append(r);
         }
-        ds->SetFiltered(false);
-        ds->SetFilter(QString());
-        ds->SetFiltered(true);
-        ds->SetSort(oldSort);
+        sentRows += changed;
+        if (!sentRows.isEmpty())
+            sent = RequestApplyRows(adnum_, tbl, keyv, sentRows) > 0;
+        // A save leaves the slot unfiltered, in its own sort order.
+        if (!ds->Filter().isEmpty() || !ds->Filtered()) {
+            ds->SetFiltered(false);
+            ds->SetFilter(QString());
+            ds->SetFiltered(true);
+        }
+        if (!ds->Sort().isEmpty())
+            ds->SetSort(ds->Sort());
     } catch (const std::exception&) {
         throw InputError(saveError);
     }

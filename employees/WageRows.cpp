@@ -9,18 +9,38 @@ namespace nemosa::wage {
 
 namespace {
 
+bool HasUpper(const QString& name) {
+    for (const QChar c : name)
+        if (c.isUpper())
+            return true;
+    return false;
+}
+
 QVariantMap::const_iterator findColumn(const QVariantMap& row, const QString& column) {
     auto it = row.constFind(column);
-    if (it != row.constEnd())
+    if (it != row.constEnd() || !HasUpper(column))
         return it;
-    for (it = row.constBegin(); it != row.constEnd(); ++it) {
-        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
-            return it;
-    }
-    return row.constEnd();
+    return row.constFind(column.toLower());
 }
 
 } // namespace
+
+QVariantMap FoldColumnNames(const QVariantMap& row) {
+    bool folded = true;
+    for (auto it = row.constBegin(); folded && it != row.constEnd(); ++it)
+        folded = !HasUpper(it.key());
+    if (folded)
+        return row;
+    QVariantMap out;
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+        const QString key = it.key().toLower();
+        if (!HasUpper(it.key()))
+            out.insert(key, it.value());          // the lower-case name wins
+        else if (!out.contains(key) && !row.contains(key))
+            out.insert(key, it.value());          // else the first in the row's order
+    }
+    return out;
+}
 
 QVariant ColumnValue(const QVariantMap& row, const QString& column) {
     const auto it = findColumn(row, column);
@@ -56,13 +76,7 @@ double ColumnNumber(const QVariantMap& row, const QString& column, const QString
 }
 
 void SetColumn(QVariantMap& row, const QString& column, const QVariant& value) {
-    for (auto it = row.begin(); it != row.end();) {
-        if (it.key() != column && it.key().compare(column, Qt::CaseInsensitive) == 0)
-            it = row.erase(it);
-        else
-            ++it;
-    }
-    row.insert(column, value);
+    row.insert(HasUpper(column) ? column.toLower() : column, value);
 }
 
 } // namespace nemosa::wage

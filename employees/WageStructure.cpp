@@ -13,11 +13,13 @@ WageStructureResult GenerateWageStructure(const QVariantMap& emp, const QVariant
                                           const QVariantMap& emppay) {
     WageStructureResult result;
     result.row = emppay;
-    if (wage::ColumnText(comp, QStringLiteral("Is40")) != QStringLiteral("40시간"))
+    // Column names are folded once here; every lookup below is an exact one.
+    const wage::WageRowsIn in{wage::FoldColumnNames(emp), wage::FoldColumnNames(comp),
+                              payitem ? std::optional<QVariantMap>(wage::FoldColumnNames(*payitem)) : std::nullopt,
+                              wage::FoldColumnNames(emppay)};
+    if (wage::ColumnText(in.comp, QStringLiteral("Is40")) != QStringLiteral("40시간"))
         return result;
-
-    const wage::WageRowsIn in{emp, comp, payitem, emppay};
-    const QString workType = wage::ColumnText(emp, QStringLiteral("knro_type"));
+    const QString workType = wage::ColumnText(in.emp, QStringLiteral("knro_type"));
     try {
         if (workType == QStringLiteral("상근제"))
             result.row = wage::EmpPost_DayWork(in);

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "data/DataSetSlots.h"
 #include "employees/EmpPost.h"
+#include "employees/WageRows.h"
 #include "employees/slots/SlotRows.h"
 #include "employees/slots/StructureWithholding.h"
 
@@ -39,11 +40,14 @@ WageStructureResult RunGenerator(Generator generator) {
 
 wage::WageRowsIn EmpPost_Init() {
     wage::WageRowsIn in;
-    in.emp = RequiredRow(EmpSlot, QStringLiteral("직원"));
-    in.comp = RequiredRow(CompSlot, QStringLiteral("회사"));
-    in.emppay = RequiredRow(EmpPaySlot, QStringLiteral("급여체계"));
-    if (AdoSets().filled(PayItemSlot))
+    in.emp = wage::FoldColumnNames(RequiredRow(EmpSlot, QStringLiteral("직원")));
+    in.comp = wage::FoldColumnNames(RequiredRow(CompSlot, QStringLiteral("회사")));
+    in.emppay = wage::FoldColumnNames(RequiredRow(EmpPaySlot, QStringLiteral("급여체계")));
+    if (AdoSets().filled(PayItemSlot)) {
         in.payitem = CurrentRowMap(*AdoSets().at(PayItemSlot));
+        if (in.payitem)
+            in.payitem = wage::FoldColumnNames(*in.payitem);
+    }
     return in;
 }
 

@@ -3,7 +3,14 @@
 
 #include "cli/CliCommands.h"
 #include "common/Session.h"
+#include "data/DataSetSlots.h"
+#include "data/SqlDialect.h"
+#include "data/SqliteDialect.h"
+#include "employees/slots/EmpPostSlots.h"
 #include "employees/slots/RegenerateAllStructures.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace nemosa::test {
 
@@ -25,6 +32,23 @@ RegenerationOptions Recording(Recorded& rec, int waitMs = 0) {
 }
 
 using Regenerate = WageDb;
+
+struct CliRun {
+    int rc;
+    QString out;
+    QString err;
+};
+
+CliRun RunCliCommand(const QStringList& args) {
+    QString in, out, err;
+    QTextStream inStream(&in), outStream(&out), errStream(&err);
+    cli::CliIo io{inStream, outStream, errStream};
+    const int rc = cli::RunCli(args, io);
+    outStream.flush();
+    errStream.flush();
+    return {rc, out, err};
+}
+
 
 TEST_F(Regenerate, EveryAutomaticEmployeeIsRegeneratedAndMissingRowsAreCreated) {
     addCompany();
@@ -92,6 +116,84 @@ TEST_F(Regenerate, AnEngineErrorStopsTheRunAtThatEmployee) {
     EXPECT_EQ(pay(QStringLiteral("0003"), QStringLiteral("kb01")), QStringLiteral("22"));
 }
 
+// The change mark of an employee's row in the pay-structure slot after the run.
+qlonglong SlotMark(const QString& empCode) {
+    DataSet& pay = *AdoSets().at(EmpPaySlot);
+    return pay.Locate(QStringLiteral("emp_cd"), empCode) ? pay.Integer(QStringLiteral("state_chk")) : -1;
+}
+
+TEST_F(Regenerate, ARefusedRowIsReportedAndSkippedWhileTheOthersAreStored) {
+    addCompany();
+    addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));
+    addEmployee(QStringLiteral("0002"), QStringLiteral("김철수"));   // no row yet: its insert is refused
+    addEmployee(QStringLiteral("0003"), QStringLiteral("이영희"));   // stored row: its update is refused
+    addEmployee(QStringLiteral("0004"), QStringLiteral("박민수"));
+    addPayRow(QStringLiteral("0001"), 5);
+    addPayRow(QStringLiteral("0003"), 33);
+    exec(QStringLiteral("create trigger refuse_ins before insert on hx_emppay when new.emp_cd = '0002' "
+                        "begin select raise(abort, '0002 거부'); end"));
+    exec(QStringLiteral("create trigger refuse_upd before update on hx_emppay when new.emp_cd = '0003' "
+                        "begin select raise(abort, '0003 거부'); end"));
+
+    Recorded rec;
+    const RegenerationSummary s = RegenerateAllStructures(QStringLiteral("C001"), Recording(rec));
+
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.regenerated, 2);
+    EXPECT_EQ(s.created, 1);
+    EXPECT_EQ(s.failed, 2);
+    ASSERT_EQ(s.failures.size(), 2);
+    EXPECT_EQ(s.failures[0].empCode, QStringLiteral("0002"));
+    EXPECT_EQ(s.failures[0].empName, QStringLiteral("김철수"));
+    EXPECT_TRUE(s.failures[0].error.contains(QStringLiteral("0002 거부"))) << s.failures[0].error.toStdString();
+    EXPECT_EQ(s.failures[1].empCode, QStringLiteral("0003"));
+    EXPECT_TRUE(s.error.contains(QStringLiteral("김철수(0002) : 0002 거부"))) << s.error.toStdString();
+    EXPECT_TRUE(s.error.contains(QStringLiteral("이영희(0003) : 0003 거부"))) << s.error.toStdString();
+
+    EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("kb01")), QStringLiteral("1740000"));
+    EXPECT_EQ(pay(QStringLiteral("0004"), QStringLiteral("kb01")), QStringLiteral("1740000"));
+    EXPECT_EQ(pay(QStringLiteral("0003"), QStringLiteral("kb01")), QStringLiteral("33"));
+    EXPECT_TRUE(rows(QStringLiteral("select emp_cd from hx_emppay where emp_cd = '0002'")).isEmpty());
+    // The refused rows keep their marks for the next save; the stored ones are unmarked.
+    EXPECT_EQ(SlotMark(QStringLiteral("0002")), 1);
+    EXPECT_EQ(SlotMark(QStringLiteral("0003")), 2);
+    EXPECT_EQ(SlotMark(QStringLiteral("0001")), 0);
+    EXPECT_EQ(SlotMark(QStringLiteral("0004")), 0);
+    // No message box per row: the summary reports them.
+    EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'\n').toStdString();
+}
+
+TEST_F(Regenerate, ALockedDatabaseIsAFailureAndTheCommandSaysSo) {
+    addCompany();
+    addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));
+    addPayRow(QStringLiteral("0001"), 5);
+    // Another program holds the write lock for the whole run.
+    const QString lockName = QStringLiteral("regenerate-lock");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        other.setDatabaseName(SqliteDialect::FilePath(ParseConnectionText(connText)));
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("begin immediate")));
+    }
+    Session().ConnectionText.clear();
+    const CliRun r = RunCliCommand({QStringLiteral("structures"), QStringLiteral("regenerate"),
+                                    QStringLiteral("--company"), QStringLiteral("C001"),
+                                    QStringLiteral("--connection"), connText});
+    {
+        QSqlDatabase other = QSqlDatabase::database(lockName);
+        QSqlQuery(other).exec(QStringLiteral("rollback"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(lockName);
+
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("급여체계 재적용 0")) && r.out.contains(QStringLiteral("저장 실패 1")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("홍길동(0001) : database is locked"))) << r.err.toStdString();
+    EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("kb01")), QStringLiteral("5"));
+    EXPECT_EQ(SlotMark(QStringLiteral("0001")), 2);
+}
+
 TEST_F(Regenerate, CompanyNotOnFortyHoursGetsRowsButNoComputation) {
     addCompany(QStringLiteral("44시간"));
     addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));
@@ -112,22 +214,6 @@ TEST_F(Regenerate, WaitSettingDefaultsToOneSecond) {
         setWaitSetting(QString::fromUtf8(c.text));
         EXPECT_EQ(RegenerationWaitSetting(), c.ms);
     }
-}
-
-struct CliRun {
-    int rc;
-    QString out;
-    QString err;
-};
-
-CliRun RunCliCommand(const QStringList& args) {
-    QString in, out, err;
-    QTextStream inStream(&in), outStream(&out), errStream(&err);
-    cli::CliIo io{inStream, outStream, errStream};
-    const int rc = cli::RunCli(args, io);
-    outStream.flush();
-    errStream.flush();
-    return {rc, out, err};
 }
 
 TEST_F(Regenerate, CliRegeneratesTheCompanyAndPrintsProgressAndSummary) {

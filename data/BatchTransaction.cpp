@@ -1,0 +1,115 @@
+#include "data/BatchTransaction.h"
+
+#include "common/Errors.h"
+#include "common/Logs.h"
+#include "common/Session.h"
+#include "data/MidServerService.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace nemosa {
+
+namespace {
+
+QSet<QString>& OpenConnections() {
+    static QSet<QString> names;
+    return names;
+}
+
+QString ErrorText(const QSqlError& e) {
+    const QString db = e.databaseText().trimmed();
+    return db.isEmpty() ? e.text().trimmed() : db;
+}
+
+} // namespace
+
+BatchTransaction::BatchTransaction()
+    : BatchTransaction(TMidServerService::ResolveConnectionText(Session().StoredConnText)) {}
+
+BatchTransaction::BatchTransaction(const QString& connectionText) {
+    try {
+        m_conn = ConnectionPool::Acquire(connectionText);
+    } catch (const InputError& e) {
+        m_error = e.text();
+        return;
+    }
+    if (OpenOn(m_conn.db.connectionName())) {
+        m_error = QStringLiteral("이미 진행 중인 일괄 작업이 있습니다.");
+        return;
+    }
+    if (!m_conn.db.transaction()) {
+        m_error = ErrorText(m_conn.db.lastError());
+        WriteErrorLog(m_error + QStringLiteral("=begin transaction"));
+        return;
+    }
+    m_open = true;
+    OpenConnections().insert(m_conn.db.connectionName());
+}
+
+BatchTransaction::~BatchTransaction() { Rollback(); }
+
+bool BatchTransaction::OpenOn(const QString& connectionName) { return OpenConnections().contains(connectionName); }
+
+bool BatchTransaction::OpenOnAny() { return !OpenConnections().isEmpty(); }
+
+void BatchTransaction::finish() {
+    m_open = false;
+    OpenConnections().remove(m_conn.db.connectionName());
+}
+
+bool BatchTransaction::Commit() {
+    if (!m_open)
+        return true;   // nothing pending: requests committed on their own
+    finish();
+    if (m_conn.db.commit())
+        return true;
+    m_error = ErrorText(m_conn.db.lastError());
+    WriteErrorLog(m_error + QStringLiteral("=commit"));
+    m_conn.db.rollback();
+    return false;
+}
+
+void BatchTransaction::Rollback() {
+    if (!m_open)
+        return;
+    finish();
+    m_conn.db.rollback();
+}
+
+bool BatchTransaction::exec(const QString& sql) {
+    if (!m_open || sql.isEmpty())
+        return false;
+    QSqlQuery q(m_conn.db);
+    if (q.exec(sql))
+        return true;
+    WriteErrorLog(ErrorText(q.lastError()) + u'=' + sql);
+    return false;
+}
+
+BatchTransaction::Unit::Unit(BatchTransaction& batch)
+    : m_batch(batch), m_name(QStringLiteral("nemosa_unit%1").arg(++batch.m_units)) {
+    if (!m_batch.exec(m_batch.m_conn.dialect->SavepointSql(m_name)))
+        m_done = true;
+}
+
+BatchTransaction::Unit::~Unit() { Rollback(); }
+
+void BatchTransaction::Unit::Release() {
+    if (m_done)
+        return;
+    m_done = true;
+    m_batch.exec(m_batch.m_conn.dialect->ReleaseSavepointSql(m_name));
+}
+
+void BatchTransaction::Unit::Rollback() {
+    if (m_done)
+        return;
+    m_done = true;
+    m_batch.exec(m_batch.m_conn.dialect->RollbackToSavepointSql(m_name));
+    // A savepoint rolled back to stays open until released.
+    m_batch.exec(m_batch.m_conn.dialect->ReleaseSavepointSql(m_name));
+}
+
+} // namespace nemosa
