@@ -19,7 +19,9 @@ void EmpDocumentsFixture::SetUp() {
     Session().CurrentCompCode = QStringLiteral("C001");
     Session().CurrentCompName = QStringLiteral("가나상사");
     Session().CompFolderName = QStringLiteral("가나상사");
-    Session().OutputDataFolder = env.outputFolder();
+    // The folder the output step derives from the data root and the company's folder name.
+    outputFolder = env.path(QStringLiteral("data/가나상사/출력자료/"));
+    Session().OutputDataFolder = outputFolder;
     {
         ConnectionPool::Handle h = ConnectionPool::Acquire(db->connectionText());
         ASSERT_EQ(SeedCellMaps(h.db), QString());
@@ -101,7 +103,7 @@ void EmpDocumentsFixture::addPayStructure(const QString& emp, const QVariantMap&
 }
 
 QString EmpDocumentsFixture::output(const QString& fileName) const {
-    return QDir(env.outputFolder()).filePath(fileName);
+    return QDir(outputFolder).filePath(fileName);
 }
 
 std::unique_ptr<TQZReadExcel> EmpDocumentsFixture::read(const QString& file, const QString& sheet) const {

@@ -37,6 +37,7 @@ protected:
     std::unique_ptr<TQZReadExcel> read(const QString& file, const QString& sheet) const;
 
     DocumentEnvironment env;
+    QString outputFolder;
     std::unique_ptr<TestDatabase> db;
 };
 

@@ -128,8 +128,9 @@ TEST_P(EmpDocuments, DayContractsOfEveryContractType) {
         EXPECT_EQ(sheet->Read_Single(c.row, c.start), QStringLiteral("09:00"));
         EXPECT_EQ(sheet->Read_Single(c.row, c.rest), QStringLiteral("12:00-12:50 15:00-15:10 "));
         EXPECT_EQ(sheet->Read_Single(c.row, c.end), QStringLiteral("18:00"));
-        if (c.payRow)
+        if (c.payRow) {
             EXPECT_EQ(sheet->Read_Single(c.payRow, c.payCol), PayTypeText(SlotRow(EmpOutSlot::EmpList)));
+        }
     }
     // Holiday-work consent: "○" for 상용 with 2 days, "⑦" for 수습 (0 days here: none) and 시용.
     EXPECT_EQ(read(QStringLiteral("근로계약서_상용_0001.xlsx"), QStringLiteral("근로계약서_상용"))->Read_Single(26, 1),
@@ -280,9 +281,9 @@ TEST_P(EmpDocuments, StatementsOfEachPayKind) {
     // 일급제: no document and no message.
     win.payTypeBox()->setCurrentText(QStringLiteral("일급제"));
     pick(win.list(), QStringLiteral("0006"));
-    const int files = QDir(env.outputFolder()).entryList(QDir::Files).size();
+    const int files = QDir(outputFolder).entryList(QDir::Files).size();
     win.btnExcelClick();
-    EXPECT_EQ(QDir(env.outputFolder()).entryList(QDir::Files).size(), files);
+    EXPECT_EQ(QDir(outputFolder).entryList(QDir::Files).size(), files);
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().lastText().toStdString();
 }
 
@@ -313,7 +314,8 @@ TEST_P(EmpDocuments, MonthlyStatementRefusesHandEnteredHoursButNotShiftWorkers) 
 }
 
 TEST_P(EmpDocuments, MissingOutputFolderIsOfferedTwiceForAStatement) {
-    QDir(env.outputFolder()).removeRecursively();
+    ASSERT_TRUE(outputFolder.endsWith(QStringLiteral("/가나상사/출력자료/")));
+    QDir(outputFolder).removeRecursively();
     TfmRpt_kb_List1 win(QStringLiteral("급여체계"));
     win.FormShow();
     win.payTypeBox()->setCurrentText(QStringLiteral("월급제"));
@@ -381,7 +383,7 @@ TEST_P(EmpDocuments, RosterCardListAndPrintRequest) {
 TEST_P(EmpDocuments, RegisterPrintsTheStatementThroughItsHook) {
     addPayStructure(QStringLiteral("0004"), {{QStringLiteral("sikb1"), 10030}, {QStringLiteral("kb01"), 1743214}});
     GlobalTable().IsOpen_Data(EmpOutSlot::PayItem, QStringLiteral("select * from hx_payitem where comp_cd = 'C001'"));
-    GlobalTable().IsOpen_Data(75, PayStructurePrintSql(QStringLiteral("C001"), QStringLiteral("0004")));
+    GlobalTable().IsOpen_Data(75, emp::PayStructurePrintSql(QStringLiteral("C001"), QStringLiteral("0004")));
     RegisterHooks().printPayStructure(*AdoSets().at(75), QStringLiteral("시급제"));
     const auto s = read(QStringLiteral("시급제급여체계_최시용.xlsx"), QStringLiteral("시급제급여체계"));
     EXPECT_EQ(s->Read_Single(2, 1), QStringLiteral("시급제"));

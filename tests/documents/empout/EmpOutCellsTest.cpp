@@ -60,7 +60,7 @@ TEST(RestTexts, PeriodsBecomeTheContractsRestText) {
 TEST(RestTexts, HoursAddTheLengths) {
     EXPECT_DOUBLE_EQ(RestHoursOf({QStringLiteral("01:00"), QStringLiteral("00:30"), QString()}), 1.5);
     EXPECT_DOUBLE_EQ(RestHoursOf({}), 0);
-    EXPECT_THROW(RestHoursOf({QStringLiteral("ab:cd")}), InputError);
+    EXPECT_THROW(RestHoursOf({QStringLiteral("1a:00")}), InputError);
 }
 
 TEST(DayContract, EachContractTypeWritesItsOwnCells) {
