@@ -6,7 +6,9 @@
 #include "data/ui/DataSetModel.h"
 #include "documents/empout/UnitEmpOut.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 
 namespace nemosa {
@@ -34,6 +36,14 @@ void SetUpEmployeeGrid(QTableView* grid, DataSetModel& model) {
     grid->setColumnWidth(2, 130);
     grid->setColumnWidth(3, 120);
     grid->setColumnWidth(4, 80);
+}
+
+QPushButton* AddListButton(QBoxLayout* row, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
 }
 
 void OpenEmployeeListSources() {

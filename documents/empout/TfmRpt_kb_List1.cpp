@@ -16,17 +16,6 @@
 
 namespace nemosa {
 
-namespace {
-
-QPushButton* ToolButton(const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TfmRpt_kb_List1::TfmRpt_kb_List1(const QString& flagTitle, QWidget* parent) : TWorkDialog(parent), FlagTitle(flagTitle) {
     setObjectName(QStringLiteral("fmRpt_kb_List1"));
     setWindowTitle(QStringLiteral("개인별급여체계"));
@@ -34,16 +23,14 @@ TfmRpt_kb_List1::TfmRpt_kb_List1(const QString& flagTitle, QWidget* parent) : TW
     auto* layout = new QVBoxLayout(this);
 
     auto* tools = new QHBoxLayout;
-    QPushButton* excel = ToolButton(QStringLiteral("btnExcel"), QStringLiteral("엑셀"));
-    QPushButton* act = ToolButton(QStringLiteral("btnAct"), QStringLiteral("보기"));
-    QPushButton* print = ToolButton(QStringLiteral("btnPrint"), QStringLiteral("인쇄"));
-    QPushButton* close = ToolButton(QStringLiteral("btnClose"), QStringLiteral("종료"));
-    print->hide();
-    connect(excel, &QPushButton::clicked, this, &TfmRpt_kb_List1::btnExcelClick);
-    connect(act, &QPushButton::clicked, this, &TfmRpt_kb_List1::btnActClick);
-    connect(close, &QPushButton::clicked, this, &TfmRpt_kb_List1::btnCloseClick);
-    for (QPushButton* b : {excel, act, print, close})
-        tools->addWidget(b);
+    connect(AddListButton(tools, QStringLiteral("btnExcel"), QStringLiteral("엑셀")), &QPushButton::clicked, this,
+            &TfmRpt_kb_List1::btnExcelClick);
+    connect(AddListButton(tools, QStringLiteral("btnAct"), QStringLiteral("보기")), &QPushButton::clicked, this,
+            &TfmRpt_kb_List1::btnActClick);
+    // "인쇄" has no document in this window.
+    AddListButton(tools, QStringLiteral("btnPrint"), QStringLiteral("인쇄"))->hide();
+    connect(AddListButton(tools, QStringLiteral("btnClose"), QStringLiteral("종료")), &QPushButton::clicked, this,
+            &TfmRpt_kb_List1::btnCloseClick);
     tools->addStretch(1);
     layout->addLayout(tools);
 

@@ -23,11 +23,7 @@ TfmRpt_kb_List2::TfmRpt_kb_List2(const QString& flagTitle, QWidget* parent) : TW
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
     auto button = [&](const QString& name, const QString& caption, void (TfmRpt_kb_List2::*handler)()) {
-        auto* b = new QPushButton(caption);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, handler);
-        tools->addWidget(b);
+        connect(AddListButton(tools, name, caption), &QPushButton::clicked, this, handler);
     };
     button(QStringLiteral("btnPrint"), QStringLiteral("인쇄"), &TfmRpt_kb_List2::btnPrintClick);
     button(QStringLiteral("btnAct"), QStringLiteral("보기"), &TfmRpt_kb_List2::btnActClick);
