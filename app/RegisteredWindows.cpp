@@ -7,6 +7,8 @@
 #include "employees/register/TfmIns_Emp.h"
 #include "company/compset/TfmIns_CompSet.h"
 #include "payroll/statutory/ui/TfmIns_Statutory.h"
+#include "documents/empout/TfmRpt_kb_List1.h"
+#include "documents/empout/TfmRpt_kb_List2.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -22,6 +24,13 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("개인등록"), [](QWidget* parent) { return CreateEmployeeRegister(parent); });
     registry.add(QStringLiteral("회사급여설정"), [](QWidget* parent) { return new TfmIns_CompSet(parent); });
     registry.add(QStringLiteral("법정요율관리"), [](QWidget* parent) { return new TfmIns_Statutory(parent); });
+    // Employee documents: one list window in two modes, and the roster list.
+    registry.add(QStringLiteral("개인별급여체계"),
+                 [](QWidget* parent) { return new TfmRpt_kb_List1(QStringLiteral("급여체계"), parent); });
+    registry.add(QStringLiteral("근로계약서"),
+                 [](QWidget* parent) { return new TfmRpt_kb_List1(QStringLiteral("근로계약서"), parent); });
+    registry.add(QStringLiteral("근로자명부"),
+                 [](QWidget* parent) { return new TfmRpt_kb_List2(QStringLiteral("근로자명부"), parent); });
 }
 
 } // namespace nemosa

@@ -3,6 +3,7 @@
 #include "common/Session.h"
 #include "data/SqlText.h"
 #include "data/lookup/FindFormRem.h"
+#include "documents/empout/EmpDocCommands.h"
 #include "employees/hyu/TfmIns_Emp_Hyu.h"
 #include "employees/hyu/TfmIns_Emp_spec.h"
 
@@ -49,7 +50,7 @@ EmpRegisterHooks Defaults() {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), startFolder,
                                             QStringLiteral("EXCEL (*.xlsx *.XLSX *.xls *.XLS);;CSV (*.csv *.CSV)"));
     };
-    h.printPayStructure = [](DataSet&, const QString&) {};
+    h.printPayStructure = [](DataSet& rows, const QString& payKind) { PrintPayStructure(rows, payKind); };
     return h;
 }
 

@@ -25,7 +25,7 @@ struct EmpRegisterHooks {
     /// The import file; empty when cancelled. Default: an open-file dialog in startFolder.
     std::function<QString(const QString& startFolder)> chooseImportFile;
     /// The pay-structure print of one employee: the joined company, employee and pay-structure
-    /// rows and the pay kind. Default: nothing.
+    /// rows and the pay kind. Default: the pay-structure statement of the employee.
     std::function<void(DataSet& rows, const QString& payKind)> printPayStructure;
 };
 
