@@ -25,4 +25,13 @@ int RunWageStructureCalc(CliIo& io);
 /// structures regenerate --company CODE [--connection TEXT]: regenerates every employee's wage structure.
 int RunStructuresCommand(const QStringList& args, CliIo& io);
 
+/// calc attendance-day: {"row": {…}, "emp": {…}, "comp": {…}} on standard input, the calculated row out.
+int RunAttendanceDayCalc(CliIo& io);
+
+/// calc night-hours B E: the night hours of a shift.
+int RunNightHoursCalc(const QStringList& args, CliIo& io);
+
+/// attendance generate --company C --month YYYY-MM [--employee E] [--connection TEXT].
+int RunAttendanceCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli
