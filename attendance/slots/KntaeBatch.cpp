@@ -89,6 +89,9 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
     if (!days.Active())
         return fail(QStringLiteral("근태 자료를 읽지 못했습니다."));
     const QHash<QString, EmployeeDays> stored = DaysByEmployee(days);
+    const int dtField = days.FieldIndex(QStringLiteral("dt"));
+    const int weekField = days.FieldIndex(QStringLiteral("dt_week"));
+    const int ki2Field = days.FieldIndex(QStringLiteral("ki_time2"));
 
     try {
         for (int i = 0; i < emps.RecordCount(); ++i) {
@@ -106,6 +109,7 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
             summary.kept += int(have.size());
 
             QList<KntaeDay> all = before.value(code).days + mine.days;
+            QList<int> rows = mine.rows;   // the employee's rows of the month in `days`
             for (KntaeDay d : GenerateKntaeMonth(calendar, ReadKntaeSchedule(emps))) {
                 if (have.contains(d.dt))
                     continue;
@@ -116,27 +120,25 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
                 }
                 all.append(d);
                 AppendDay(days, compCode, month, code, name, d);
+                rows.append(days.RecordCount() - 1);
                 ++summary.added;
             }
 
             // Every Sunday of the month gets its weekly paid holiday.
             const QList<KntaeMark> marks = MarksOf(all);
-            const int dt = days.FieldIndex(QStringLiteral("dt"));
-            const int week = days.FieldIndex(QStringLiteral("dt_week"));
-            const int ki2 = days.FieldIndex(QStringLiteral("ki_time2"));
-            const int emp_ = days.FieldIndex(kEmpCd);
-            for (int r = 0; r < days.RecordCount(); ++r) {
-                if (days.TextAt(r, emp_).trimmed() != code || days.TextAt(r, week) != QStringLiteral("일"))
+            for (int r : rows) {
+                if (days.TextAt(r, weekField) != QStringLiteral("일"))
                     continue;
-                const double hours = WeeklyHolidayHours(marks, days.TextAt(r, dt));
+                const QString dt = days.TextAt(r, dtField);
+                const double hours = WeeklyHolidayHours(marks, dt);
                 summary.holidays += hours > 0 ? 1 : 0;
-                if (days.ValueAt(r, ki2).isNull() || days.ValueAt(r, ki2).toDouble() != hours) {
+                if (days.ValueAt(r, ki2Field).isNull() || days.ValueAt(r, ki2Field).toDouble() != hours) {
                     days.MoveTo(r);
-                    days.SetValueAt(ki2, hours);
+                    days.SetValueAt(ki2Field, hours);
                     days.Post();
                 }
                 for (KntaeDay& d : all)
-                    if (d.dt == days.TextAt(r, dt))
+                    if (d.dt == dt)
                         d.ki(2) = hours;
             }
             if (checkWeeks)

@@ -30,7 +30,7 @@ public:
     QTableView* dayGrid() const { return m_dayGrid; }
     DataSetModel& empModel() { return m_empModel; }
     DataSetModel& dayModel() { return m_dayModel; }
-    QTimer* startTimer() const { return m_timer; }
+    QTimer* timer1() const { return m_timer; }
     /// The figure, preview and weekly-hours labels by objectName.
     QLabel* label(const QString& name) const;
 

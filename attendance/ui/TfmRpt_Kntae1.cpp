@@ -112,8 +112,13 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     }
     m_monModel.setColumns(fields);
     setupGrid(m_monGrid, m_monModel);
-    for (int c = 2; c < fields.size(); ++c)
-        m_monGrid->setColumnHidden(c, true);
+    // The month's figures stay in the list, hidden; a reset of the model shows them again.
+    auto hideFigures = [this] {
+        for (int c = 2; c < m_monModel.columnCount(); ++c)
+            m_monGrid->setColumnHidden(c, true);
+    };
+    connect(&m_monModel, &QAbstractItemModel::modelReset, this, hideFigures);
+    hideFigures();
     m_monGrid->setMaximumWidth(240);
     m_monModel.BindSlot(kMonthSlot);
     connect(&m_monModel, &DataSetModel::dataSetCurrentChanged, this, [this] {

@@ -53,7 +53,8 @@ TEST_F(KntaeReportTest, TotalsRowOnTopAndAnotherEmployeeReplacesTheDays) {
     w.show();
     w.btnActClick();
     ASSERT_EQ(w.monthModel().rowCount(), 2);
-    EXPECT_EQ(w.monthGrid()->isColumnHidden(2), true);
+    EXPECT_TRUE(w.monthGrid()->isColumnHidden(2));
+    EXPECT_FALSE(w.monthGrid()->isColumnHidden(1));
     // 23 weekdays of 8 hours and 4 Saturdays of 4 hours (초과근무 at 1.5), 4 Sundays credited.
     ASSERT_EQ(w.dayModel().rowCount(), 32);
     EXPECT_EQ(cell(w, 0, QStringLiteral("dt")), U("합계"));
@@ -100,6 +101,8 @@ TEST_F(KntaeReportTest, ExportsBothGridsAndMarksLongWeeks) {
     ASSERT_FALSE(w.lastExport().isEmpty());
     TQZReadExcel month;
     ASSERT_TRUE(month.Create(QStringLiteral("Sheet1"), 1, w.lastExport()));
-    EXPECT_EQ(month.Read_Variant(1, 1, 2), (QVariantList{U("월"), U("사원")}));
+    const QVariantList titles = month.Read_Variant(1, 1, 3);
+    EXPECT_EQ(titles.mid(0, 2), (QVariantList{U("월"), U("사원")}));
+    EXPECT_TRUE(titles.value(2).toString().isEmpty());   // the hidden figures are not exported
     EXPECT_EQ(month.Read_Variant(2, 1, 2), (QVariantList{QStringLiteral("2024-07"), U("가나다")}));
 }

@@ -50,7 +50,7 @@ TEST_F(KntaeWindowTest, GeneratesFromEntryToExitAndSavesOnlyOnPost) {
     addPayRow(QStringLiteral("E001"), 10000, 12000);
     TfmIns_Kntae w;
     open(w, QStringLiteral("2024-07"));
-    EXPECT_TRUE(w.startTimer()->isActive() == false);
+    EXPECT_FALSE(w.timer1()->isActive());
     EXPECT_EQ(env.messages().texts(), QStringList{U("해당자료가 없습니다. 급여체계에서 생성할까요?")});
     ASSERT_EQ(w.dayModel().rowCount(), 5);
     EXPECT_EQ(days().Text(QStringLiteral("dt")), QStringLiteral("2024-07-15"));
