@@ -33,21 +33,6 @@ QHash<QString, EmployeeDays> DaysByEmployee(const DataSet& ds) {
     return by;
 }
 
-void AppendDay(DataSet& ds, const QString& compCode, const QString& month, const QString& empCode,
-               const QString& empName, const KntaeDay& d) {
-    ds.Append();
-    ds.SetValue(QStringLiteral("comp_cd"), compCode);
-    ds.SetValue(QStringLiteral("dt_mon"), month);
-    ds.SetValue(QStringLiteral("dt"), d.dt);
-    ds.SetValue(kEmpCd, empCode);
-    ds.SetValue(QStringLiteral("emp_nm"), empName);
-    ds.SetValue(QStringLiteral("dt_week"), d.dt_week);
-    ds.SetValue(QStringLiteral("div_knro"), d.div_knro);
-    ds.SetValue(QStringLiteral("del_chk"), 0);
-    WriteKntaeDay(ds, d);
-    ds.Post();
-}
-
 } // namespace
 
 KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString& month, const QString& empCode,
@@ -119,7 +104,7 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
                     throw InputError(QStringLiteral("%1(%2): %3").arg(name, code, e.text()));
                 }
                 all.append(d);
-                AppendDay(days, compCode, month, code, name, d);
+                AppendKntaeDay(days, compCode, month, code, name, d);
                 rows.append(days.RecordCount() - 1);
                 ++summary.added;
             }

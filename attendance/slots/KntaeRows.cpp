@@ -74,6 +74,21 @@ void WriteKntaeDay(DataSet& ds, const KntaeDay& d) {
         set(QStringLiteral("ki_time%1").arg(n), d.ki(n));
 }
 
+void AppendKntaeDay(DataSet& ds, const QString& compCode, const QString& month, const QString& empCode,
+                    const QString& empName, const KntaeDay& d) {
+    ds.Append();
+    ds.SetValue(QStringLiteral("comp_cd"), compCode);
+    ds.SetValue(QStringLiteral("dt_mon"), month);
+    ds.SetValue(QStringLiteral("dt"), d.dt);
+    ds.SetValue(QStringLiteral("emp_cd"), empCode);
+    ds.SetValue(QStringLiteral("emp_nm"), empName);
+    ds.SetValue(QStringLiteral("dt_week"), d.dt_week);
+    ds.SetValue(QStringLiteral("div_knro"), d.div_knro);
+    ds.SetValue(QStringLiteral("del_chk"), 0);
+    WriteKntaeDay(ds, d);
+    ds.Post();
+}
+
 KntaeEmp ReadKntaeEmp(const DataSet& emp) {
     KntaeEmp e;
     e.hal_rate1 = TextNumber(cur(emp, QStringLiteral("hal_rate1")));
@@ -177,6 +192,22 @@ QList<LongWeek> MonthLongWeeks(const QList<KntaeDay>& days, const QString& month
         if (d.dt >= from && d.dt <= last)
             inRange.append(d);
     return OverlongWeeks(inRange);
+}
+
+QStringList EmployeeLongWeekTexts(const DataSet& monthDays, const QString& compCode, const QString& month,
+                                  const QString& empCode) {
+    QStringList texts;
+    if (empCode.isEmpty() || !WeeklyHoursCheckOn())
+        return texts;
+    GlobalTable().IsOpen_Data(27, KntaeMonthSql(compCode, PreviousMonth(month), empCode));
+    QList<KntaeDay> days;
+    const DataSet& before = AdoSets()[27];
+    for (const DataSet* ds : {&before, &monthDays})
+        for (int r = 0; r < ds->RecordCount(); ++r)
+            days.append(ReadKntaeDayAt(*ds, r));
+    for (const LongWeek& w : MonthLongWeeks(days, month))
+        texts << LongWeekText(w);
+    return texts;
 }
 
 QString PreviousMonth(const QString& month) {

@@ -34,6 +34,10 @@ KntaeDay ReadKntaeDayAt(const DataSet& ds, int row);
 /// Writes the times, absence and figures of a day into the current row (edit state; not posted).
 void WriteKntaeDay(DataSet& ds, const KntaeDay& day);
 
+/// Appends a generated day of an employee to an hx_kntae dataset and posts it.
+void AppendKntaeDay(DataSet& ds, const QString& compCode, const QString& month, const QString& empCode,
+                    const QString& empName, const KntaeDay& day);
+
 /// The calculation's figures of the current hx_emp row.
 KntaeEmp ReadKntaeEmp(const DataSet& emp);
 /// Month generation's figures of the current hx_emp row.
@@ -66,6 +70,12 @@ bool WeeklyHoursCheckOn();
 /// The weeks above the limit that overlap the month ("yyyy-mm"), given the employee's days of the
 /// month and of the days before it.
 QList<LongWeek> MonthLongWeeks(const QList<KntaeDay>& days, const QString& month);
+
+/// The week texts of an employee's weeks above the limit in a month: the days shown in `monthDays`
+/// (rows of hx_kntae; a row without a date, such as a totals row, is left out) and the employee's
+/// stored days of the month before (read into slot 27). Empty when the check is turned off.
+QStringList EmployeeLongWeekTexts(const DataSet& monthDays, const QString& compCode, const QString& month,
+                                  const QString& empCode);
 
 /// "yyyy-mm" of the month before.
 QString PreviousMonth(const QString& month);

@@ -2,7 +2,7 @@
 
 #include "attendance/slots/KntaeRows.h"
 #include "attendance/ui/KntaeDelegates.h"
-#include "common/DateText.h"
+#include "common/WorkMonthBoxes.h"
 #include "common/Errors.h"
 #include "common/MessageService.h"
 #include "common/NumberFormat.h"
@@ -75,18 +75,9 @@ TfmIns_Kntae::TfmIns_Kntae(QWidget* parent) : TWorkDialog(parent) {
     connect(tools.close, &QPushButton::clicked, this, &TfmIns_Kntae::btnCloseClick);
 
     auto* monthRow = new QHBoxLayout;
-    m_year = new QComboBox;
-    m_year->setObjectName(QStringLiteral("cbYear"));
-    m_year->setEditable(true);
-    const int thisYear = QDate::currentDate().year();
-    for (int y = thisYear - 5; y <= thisYear + 5; ++y)
-        m_year->addItem(QString::number(y));
-    m_month = new QComboBox;
-    m_month->setObjectName(QStringLiteral("cbMonth"));
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    TagMoveOnEnter(m_year);
-    TagMoveOnEnter(m_month);
+    const WorkMonthBoxes boxes = WorkMonthBoxes::Add(monthRow);
+    m_year = boxes.year;
+    m_month = boxes.month;
     auto* query = button(QStringLiteral("조회"), QStringLiteral("btnQuery"));
     auto* copy = button(QStringLiteral("복사(f4)"), QStringLiteral("btnCopy"));
     auto* paste = button(QStringLiteral("붙여넣기(f5)"), QStringLiteral("btnPaste"));
@@ -97,10 +88,6 @@ TfmIns_Kntae::TfmIns_Kntae(QWidget* parent) : TWorkDialog(parent) {
     connect(paste, &QPushButton::clicked, this, &TfmIns_Kntae::btnPasteClick);
     connect(copyAll, &QPushButton::clicked, this, &TfmIns_Kntae::btnCopyAllClick);
     connect(pasteAll, &QPushButton::clicked, this, &TfmIns_Kntae::btnPasteAllClick);
-    monthRow->addWidget(new QLabel(QStringLiteral("년도")));
-    monthRow->addWidget(m_year);
-    monthRow->addWidget(new QLabel(QStringLiteral("월")));
-    monthRow->addWidget(m_month);
     for (QPushButton* b : {query, copy, paste, copyAll, pasteAll})
         monthRow->addWidget(b);
     monthRow->addStretch(1);
@@ -262,14 +249,7 @@ QString TfmIns_Kntae::NormalizeCellTime(const QString& text, bool emptyAllowed) 
 
 void TfmIns_Kntae::FormShow() {
     m_loadingFlag = 1;
-    const SessionState& s = Session();
-    const QString year = s.WorkYear.isEmpty() ? QString::number(QDate::currentDate().year()) : s.WorkYear;
-    if (const int y = m_year->findText(year); y >= 0)
-        m_year->setCurrentIndex(y);
-    else
-        m_year->setEditText(year);
-    if (const int m = m_month->findText(s.WorkMonth); m >= 0)
-        m_month->setCurrentIndex(m);
+    WorkMonthBoxes{m_year, m_month}.ShowWorkMonth();
     RunShowingErrors([this] {
         const QString comp = Session().CurrentCompCode;
         TQZTable& t = GlobalTable();
@@ -315,7 +295,7 @@ void TfmIns_Kntae::loadWages() {
 }
 
 QString TfmIns_Kntae::boxMonth() const {
-    return m_year->currentText().trimmed() + u'-' + m_month->currentText();
+    return WorkMonthBoxes{m_year, m_month}.Month();
 }
 
 void TfmIns_Kntae::btnQueryClick() {
@@ -348,18 +328,8 @@ void TfmIns_Kntae::kntae_open() {
 }
 
 void TfmIns_Kntae::checkWeeks() {
-    m_longWeeks.clear();
-    if (WeeklyHoursCheckOn() && !m_currentEmpCode.isEmpty()) {
-        GlobalTable().IsOpen_Data(27, KntaeMonthSql(Session().CurrentCompCode, PreviousMonth(m_amon), m_currentEmpCode));
-        QList<KntaeDay> days;
-        for (int slot : {27, KntaeSlots::Days}) {
-            const DataSet& ds = AdoSets()[slot];
-            for (int r = 0; r < ds.RecordCount(); ++r)
-                days.append(ReadKntaeDayAt(ds, r));
-        }
-        for (const LongWeek& w : MonthLongWeeks(days, m_amon))
-            m_longWeeks << LongWeekText(w);
-    }
+    m_longWeeks =
+        EmployeeLongWeekTexts(AdoSets()[KntaeSlots::Days], Session().CurrentCompCode, m_amon, m_currentEmpCode);
     m_weeks->setText(m_longWeeks.isEmpty() ? QString()
                                            : QStringLiteral("주 52시간 초과: ") + m_longWeeks.join(QStringLiteral(", ")));
 }
@@ -382,18 +352,8 @@ void TfmIns_Kntae::btnCreateClick() {
         return;
     DataSet& ds = AdoSets()[KntaeSlots::Days];
     RunShowingErrors([&] {
-        for (const KntaeDay& d : days) {
-            ds.Append();
-            ds.SetValue(QStringLiteral("comp_cd"), Session().CurrentCompCode);
-            ds.SetValue(QStringLiteral("dt_mon"), m_amon);
-            ds.SetValue(QStringLiteral("dt"), d.dt);
-            ds.SetValue(kEmpCd, m_currentEmpCode);
-            ds.SetValue(QStringLiteral("emp_nm"), name);
-            ds.SetValue(QStringLiteral("dt_week"), d.dt_week);
-            ds.SetValue(QStringLiteral("div_knro"), d.div_knro);
-            WriteKntaeDay(ds, d);
-            ds.Post();
-        }
+        for (const KntaeDay& d : days)
+            AppendKntaeDay(ds, Session().CurrentCompCode, m_amon, m_currentEmpCode, name, d);
         ds.First();
     });
     checkWeeks();
@@ -466,11 +426,7 @@ void TfmIns_Kntae::btnCloseClick() {
 }
 
 void TfmIns_Kntae::done(int result) {
-    const QString year = m_year->currentText().trimmed();
-    if (ShortDateFromText(year + u'-' + m_month->currentText() + QStringLiteral("-01")).isValid()) {
-        Session().WorkYear = year;
-        Session().WorkMonth = m_month->currentText();
-    }
+    WorkMonthBoxes{m_year, m_month}.StoreWorkMonth();
     QDialog::done(result);
 }
 

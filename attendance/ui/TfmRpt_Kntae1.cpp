@@ -1,7 +1,7 @@
 #include "attendance/ui/TfmRpt_Kntae1.h"
 
 #include "attendance/slots/KntaeRows.h"
-#include "common/DateText.h"
+#include "common/WorkMonthBoxes.h"
 #include "common/Session.h"
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
@@ -58,18 +58,9 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     resize(1300, 680);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    m_year = new QComboBox;
-    m_year->setObjectName(QStringLiteral("cbYear"));
-    m_year->setEditable(true);
-    const int thisYear = QDate::currentDate().year();
-    for (int y = thisYear - 5; y <= thisYear + 5; ++y)
-        m_year->addItem(QString::number(y));
-    m_month = new QComboBox;
-    m_month->setObjectName(QStringLiteral("cbMonth"));
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    TagMoveOnEnter(m_year);
-    TagMoveOnEnter(m_month);
+    const WorkMonthBoxes boxes = WorkMonthBoxes::Add(top);
+    m_year = boxes.year;
+    m_month = boxes.month;
     auto* act = button(QStringLiteral("보기"), QStringLiteral("btnAct"));
     auto* excelMonth = button(QStringLiteral("엑셀(월)"), QStringLiteral("btnExcel"));
     auto* excelDay = button(QStringLiteral("엑셀(일)"), QStringLiteral("SpeedButton2"));
@@ -78,10 +69,6 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     connect(excelMonth, &QPushButton::clicked, this, &TfmRpt_Kntae1::btnExcelClick);
     connect(excelDay, &QPushButton::clicked, this, &TfmRpt_Kntae1::SpeedButton2Click);
     connect(close, &QPushButton::clicked, this, &TfmRpt_Kntae1::btnCloseClick);
-    top->addWidget(new QLabel(QStringLiteral("년도")));
-    top->addWidget(m_year);
-    top->addWidget(new QLabel(QStringLiteral("월")));
-    top->addWidget(m_month);
     for (QPushButton* b : {act, excelMonth, excelDay, close})
         top->addWidget(b);
     top->addStretch(1);
@@ -161,14 +148,7 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
 }
 
 void TfmRpt_Kntae1::FormShow() {
-    const SessionState& s = Session();
-    const QString year = s.WorkYear.isEmpty() ? QString::number(QDate::currentDate().year()) : s.WorkYear;
-    if (const int y = m_year->findText(year); y >= 0)
-        m_year->setCurrentIndex(y);
-    else
-        m_year->setEditText(year);
-    if (const int m = m_month->findText(s.WorkMonth); m >= 0)
-        m_month->setCurrentIndex(m);
+    WorkMonthBoxes{m_year, m_month}.ShowWorkMonth();
     RunShowingErrors([] {
         GlobalTable().IsOpen_Data(KntaeSlots::Employees, QStringLiteral("select * from hx_emp where comp_cd = ") +
                                                              SqlQuote(Session().CurrentCompCode));
@@ -176,7 +156,7 @@ void TfmRpt_Kntae1::FormShow() {
 }
 
 void TfmRpt_Kntae1::btnActClick() {
-    m_amon = m_year->currentText().trimmed() + u'-' + m_month->currentText();
+    m_amon = WorkMonthBoxes{m_year, m_month}.Month();
     RunShowingErrors([this] {
         m_loading = true;
         GlobalTable().TableRead(QStringLiteral("select * from vhx_kntae where comp_cd = ") +
@@ -191,7 +171,7 @@ void TfmRpt_Kntae1::btnActClick() {
 }
 
 void TfmRpt_Kntae1::Proc_Sub() {
-    m_amon = m_year->currentText().trimmed() + u'-' + m_month->currentText();
+    m_amon = WorkMonthBoxes{m_year, m_month}.Month();
     const DataSet& months = AdoSets()[kMonthSlot];
     const QString emp = months.Active() && !months.IsEmpty() ? months.Text(QStringLiteral("emp_cd")).trimmed() : QString();
     RunShowingErrors([&] {
@@ -203,18 +183,7 @@ void TfmRpt_Kntae1::Proc_Sub() {
 }
 
 void TfmRpt_Kntae1::checkWeeks(const QString& empCode) {
-    QStringList texts;
-    if (!empCode.isEmpty() && WeeklyHoursCheckOn()) {
-        GlobalTable().IsOpen_Data(27, KntaeMonthSql(Session().CurrentCompCode, PreviousMonth(m_amon), empCode));
-        QList<KntaeDay> days;
-        for (int slot : {27, kDaySlot}) {
-            const DataSet& ds = AdoSets()[slot];
-            for (int r = 0; r < ds.RecordCount(); ++r)
-                days.append(ReadKntaeDayAt(ds, r));
-        }
-        for (const LongWeek& w : MonthLongWeeks(days, m_amon))
-            texts << LongWeekText(w);
-    }
+    const QStringList texts = EmployeeLongWeekTexts(AdoSets()[kDaySlot], Session().CurrentCompCode, m_amon, empCode);
     m_weeks->setText(texts.isEmpty() ? QString() : QStringLiteral("주 52시간 초과: ") + texts.join(QStringLiteral(", ")));
 }
 
@@ -260,11 +229,7 @@ void TfmRpt_Kntae1::btnCloseClick() {
 }
 
 void TfmRpt_Kntae1::done(int result) {
-    const QString year = m_year->currentText().trimmed();
-    if (ShortDateFromText(year + u'-' + m_month->currentText() + QStringLiteral("-01")).isValid()) {
-        Session().WorkYear = year;
-        Session().WorkMonth = m_month->currentText();
-    }
+    WorkMonthBoxes{m_year, m_month}.StoreWorkMonth();
     QDialog::done(result);
 }
 
