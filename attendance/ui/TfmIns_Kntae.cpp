@@ -1,6 +1,7 @@
 #include "attendance/ui/TfmIns_Kntae.h"
 
 #include "attendance/slots/KntaeRows.h"
+#include "attendance/ui/KntaeWidgets.h"
 #include "attendance/ui/KntaeDelegates.h"
 #include "common/WorkMonthBoxes.h"
 #include "common/Errors.h"
@@ -31,13 +32,6 @@ namespace nemosa {
 namespace {
 
 const QString kEmpCd = QStringLiteral("emp_cd");
-
-QPushButton* button(const QString& caption, const QString& name) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The figure panel beside the grid: field, caption.
 const QList<QPair<QString, QString>>& FigureFields() {
@@ -78,11 +72,11 @@ TfmIns_Kntae::TfmIns_Kntae(QWidget* parent) : TWorkDialog(parent) {
     const WorkMonthBoxes boxes = WorkMonthBoxes::Add(monthRow);
     m_year = boxes.year;
     m_month = boxes.month;
-    auto* query = button(QStringLiteral("조회"), QStringLiteral("btnQuery"));
-    auto* copy = button(QStringLiteral("복사(f4)"), QStringLiteral("btnCopy"));
-    auto* paste = button(QStringLiteral("붙여넣기(f5)"), QStringLiteral("btnPaste"));
-    auto* copyAll = button(QStringLiteral("전체복사"), QStringLiteral("btnCopyAll"));
-    auto* pasteAll = button(QStringLiteral("전체붙여넣기"), QStringLiteral("btnPasteAll"));
+    auto* query = KntaeButton(QStringLiteral("조회"), QStringLiteral("btnQuery"));
+    auto* copy = KntaeButton(QStringLiteral("복사(f4)"), QStringLiteral("btnCopy"));
+    auto* paste = KntaeButton(QStringLiteral("붙여넣기(f5)"), QStringLiteral("btnPaste"));
+    auto* copyAll = KntaeButton(QStringLiteral("전체복사"), QStringLiteral("btnCopyAll"));
+    auto* pasteAll = KntaeButton(QStringLiteral("전체붙여넣기"), QStringLiteral("btnPasteAll"));
     connect(query, &QPushButton::clicked, this, &TfmIns_Kntae::btnQueryClick);
     connect(copy, &QPushButton::clicked, this, &TfmIns_Kntae::btnCopyClick);
     connect(paste, &QPushButton::clicked, this, &TfmIns_Kntae::btnPasteClick);
@@ -93,13 +87,7 @@ TfmIns_Kntae::TfmIns_Kntae(QWidget* parent) : TWorkDialog(parent) {
     monthRow->addStretch(1);
     layout->addLayout(monthRow);
 
-    m_weeks = new QLabel;
-    m_weeks->setObjectName(QStringLiteral("lblLongWeeks"));
-    QPalette red = m_weeks->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    m_weeks->setPalette(red);
-    m_weeks->setWordWrap(true);
-    layout->addWidget(m_weeks);
+    m_weeks = AddLongWeeksLabel(layout);
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);

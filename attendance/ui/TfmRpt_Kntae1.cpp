@@ -1,6 +1,7 @@
 #include "attendance/ui/TfmRpt_Kntae1.h"
 
 #include "attendance/slots/KntaeRows.h"
+#include "attendance/ui/KntaeWidgets.h"
 #include "common/WorkMonthBoxes.h"
 #include "common/Session.h"
 #include "data/DataSetSlots.h"
@@ -34,13 +35,6 @@ const QStringList& SumFields() {
     return fields;
 }
 
-QPushButton* button(const QString& caption, const QString& name) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void setupGrid(QTableView* grid, DataSetModel& model) {
     model.setReadOnly(true);
     grid->setModel(&model);
@@ -61,10 +55,10 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     const WorkMonthBoxes boxes = WorkMonthBoxes::Add(top);
     m_year = boxes.year;
     m_month = boxes.month;
-    auto* act = button(QStringLiteral("보기"), QStringLiteral("btnAct"));
-    auto* excelMonth = button(QStringLiteral("엑셀(월)"), QStringLiteral("btnExcel"));
-    auto* excelDay = button(QStringLiteral("엑셀(일)"), QStringLiteral("SpeedButton2"));
-    auto* close = button(QStringLiteral("종료"), QStringLiteral("btnClose"));
+    auto* act = KntaeButton(QStringLiteral("보기"), QStringLiteral("btnAct"));
+    auto* excelMonth = KntaeButton(QStringLiteral("엑셀(월)"), QStringLiteral("btnExcel"));
+    auto* excelDay = KntaeButton(QStringLiteral("엑셀(일)"), QStringLiteral("SpeedButton2"));
+    auto* close = KntaeButton(QStringLiteral("종료"), QStringLiteral("btnClose"));
     connect(act, &QPushButton::clicked, this, &TfmRpt_Kntae1::btnActClick);
     connect(excelMonth, &QPushButton::clicked, this, &TfmRpt_Kntae1::btnExcelClick);
     connect(excelDay, &QPushButton::clicked, this, &TfmRpt_Kntae1::SpeedButton2Click);
@@ -74,13 +68,7 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     top->addStretch(1);
     layout->addLayout(top);
 
-    m_weeks = new QLabel;
-    m_weeks->setObjectName(QStringLiteral("lblLongWeeks"));
-    QPalette red = m_weeks->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    m_weeks->setPalette(red);
-    m_weeks->setWordWrap(true);
-    layout->addWidget(m_weeks);
+    m_weeks = AddLongWeeksLabel(layout);
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
