@@ -1,6 +1,8 @@
 #include "app/AdminDialog.h"
 #include "app/RegisterUpDialog.h"
 #include "app/WorkWindowRegistry.h"
+#include "attendance/ui/TfmIns_Kntae.h"
+#include "attendance/ui/TfmRpt_Kntae1.h"
 #include "company/calendar/TfmIns_Calendar.h"
 #include "company/comp/TfmIns_Comp.h"
 #include "company/comp/TfmIns_Comp_desc.h"
@@ -31,6 +33,9 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
                  [](QWidget* parent) { return new TfmRpt_kb_List1(QStringLiteral("근로계약서"), parent); });
     registry.add(QStringLiteral("근로자명부"),
                  [](QWidget* parent) { return new TfmRpt_kb_List2(QStringLiteral("근로자명부"), parent); });
+    // Attendance; the tool button "근태등록" opens the same entry.
+    registry.add(QStringLiteral("근태등록"), [](QWidget* parent) { return new TfmIns_Kntae(parent); });
+    registry.add(QStringLiteral("개인별근태현황"), [](QWidget* parent) { return new TfmRpt_Kntae1(parent); });
 }
 
 } // namespace nemosa

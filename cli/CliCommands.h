@@ -41,5 +41,13 @@ int RunInitCommand(const QStringList& args, CliIo& io);
 /// handshake [--connection TEXT]: a request envelope as JSON on standard input, the result envelope
 /// as JSON on standard output.
 int RunHandshakeCommand(const QStringList& args, CliIo& io);
+/// calc attendance-day: {"row": {…}, "emp": {…}, "comp": {…}} on standard input, the calculated row out.
+int RunAttendanceDayCalc(CliIo& io);
+
+/// calc night-hours B E: the night hours of a shift.
+int RunNightHoursCalc(const QStringList& args, CliIo& io);
+
+/// attendance generate --company C --month YYYY-MM [--employee E] [--connection TEXT].
+int RunAttendanceCommand(const QStringList& args, CliIo& io);
 
 } // namespace nemosa::cli

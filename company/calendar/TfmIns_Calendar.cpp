@@ -6,6 +6,7 @@
 #include "company/calendar/CalendarMonth.h"
 #include "company/calendar/CalendarStore.h"
 #include "company/comp/CompanyRow.h"
+#include "common/WorkMonthBoxes.h"
 #include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/DbErrorText.h"
@@ -54,18 +55,9 @@ TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : TWorkDialog(parent) {
 
     // Year and month: the years around today are offered, any other year can be typed.
     auto* monthRow = new QHBoxLayout;
-    m_year = new QComboBox;
-    m_year->setObjectName(QStringLiteral("cbYear"));
-    m_year->setEditable(true);
-    const int thisYear = QDate::currentDate().year();
-    for (int y = thisYear - 5; y <= thisYear + 5; ++y)
-        m_year->addItem(QString::number(y));
-    m_month = new QComboBox;
-    m_month->setObjectName(QStringLiteral("cbMonth"));
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    TagMoveOnEnter(m_year);
-    TagMoveOnEnter(m_month);
+    const WorkMonthBoxes boxes = WorkMonthBoxes::Add(monthRow);
+    m_year = boxes.year;
+    m_month = boxes.month;
     auto* search = new QPushButton(QStringLiteral("검색"));
     search->setObjectName(QStringLiteral("btnSearch"));
     search->setAutoDefault(false);
@@ -74,10 +66,6 @@ TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : TWorkDialog(parent) {
     generate->setAutoDefault(false);
     connect(search, &QPushButton::clicked, this, &TfmIns_Calendar::btnSearchClick);
     connect(generate, &QPushButton::clicked, this, &TfmIns_Calendar::GenerateMonth);
-    monthRow->addWidget(new QLabel(QStringLiteral("년도")));
-    monthRow->addWidget(m_year);
-    monthRow->addWidget(new QLabel(QStringLiteral("월")));
-    monthRow->addWidget(m_month);
     monthRow->addWidget(search);
     monthRow->addWidget(generate);
     monthRow->addStretch(1);
@@ -131,21 +119,12 @@ TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : TWorkDialog(parent) {
 }
 
 void TfmIns_Calendar::FormShow() {
-    const SessionState& s = Session();
-    const QString year = s.WorkYear.isEmpty() ? QString::number(QDate::currentDate().year()) : s.WorkYear;
-    const int y = m_year->findText(year);
-    if (y >= 0)
-        m_year->setCurrentIndex(y);
-    else
-        m_year->setEditText(year);
-    const int m = m_month->findText(s.WorkMonth);
-    if (m >= 0)
-        m_month->setCurrentIndex(m);
+    WorkMonthBoxes{m_year, m_month}.ShowWorkMonth();
     RunShowingErrors([] { GlobalTable().IsOpen_Data(kCompanySlot, CompanyRowSql()); });
 }
 
 QString TfmIns_Calendar::boxMonth() const {
-    return m_year->currentText().trimmed() + u'-' + m_month->currentText();
+    return WorkMonthBoxes{m_year, m_month}.Month();
 }
 
 QString TfmIns_Calendar::monthSql(const QString& month) const {
@@ -253,13 +232,8 @@ void TfmIns_Calendar::btnCloseClick() {
 }
 
 void TfmIns_Calendar::done(int result) {
-    // The year and month chosen here become the working month of the session (a typed year that
-    // makes no date leaves the working month alone).
-    const QString year = m_year->currentText().trimmed();
-    if (ShortDateFromText(year + u'-' + m_month->currentText() + QStringLiteral("-01")).isValid()) {
-        Session().WorkYear = year;
-        Session().WorkMonth = m_month->currentText();
-    }
+    // The year and month chosen here become the working month of the session.
+    WorkMonthBoxes{m_year, m_month}.StoreWorkMonth();
     QDialog::done(result);
 }
 
