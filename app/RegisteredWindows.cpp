@@ -6,6 +6,10 @@
 #include "company/comp/TfmIns_Comp_desc.h"
 #include "employees/register/TfmIns_Emp.h"
 #include "company/compset/TfmIns_CompSet.h"
+#include "documents/payreports/ui/TfmRpt_Pay_List1.h"
+#include "documents/payreports/ui/TfmRpt_Pay_List2.h"
+#include "documents/payreports/ui/TfmRpt_Pay_List3.h"
+#include "documents/payreports/ui/TfmRpt_YearHyu.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -20,6 +24,11 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("달력관리"), [](QWidget* parent) { return new TfmIns_Calendar(parent); });
     registry.add(QStringLiteral("개인등록"), [](QWidget* parent) { return CreateEmployeeRegister(parent); });
     registry.add(QStringLiteral("회사급여설정"), [](QWidget* parent) { return new TfmIns_CompSet(parent); });
+    // Pay reports.
+    registry.add(QStringLiteral("임금대장"), [](QWidget* parent) { return new TfmRpt_Pay_List1(parent); });
+    registry.add(QStringLiteral("급여명세서"), [](QWidget* parent) { return new TfmRpt_Pay_List2(parent); });
+    registry.add(QStringLiteral("급여이체리스트"), [](QWidget* parent) { return new TfmRpt_Pay_List3(parent); });
+    registry.add(QStringLiteral("년차휴가대장"), [](QWidget* parent) { return new TfmRpt_YearHyu(parent); });
 }
 
 } // namespace nemosa

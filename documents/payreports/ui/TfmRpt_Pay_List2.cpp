@@ -1,0 +1,123 @@
+#include "documents/payreports/ui/TfmRpt_Pay_List2.h"
+
+#include "common/AppPaths.h"
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "data/DataSetSlots.h"
+#include "data/TQZTable.h"
+#include "documents/ReportRequest.h"
+#include "documents/payreports/MessengerHandOver.h"
+#include "documents/payreports/PayLedgerRows.h"
+#include "documents/payreports/PayReportRules.h"
+#include "documents/payreports/ui/PayListParts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace nemosa {
+
+TfmRpt_Pay_List2::TfmRpt_Pay_List2(QWidget* parent) : TWorkDialog(parent) {
+    setObjectName(QStringLiteral("fmRpt_Pay_List2"));
+    setWindowTitle(QStringLiteral("개별급여명세서"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_year = paylist::YearEdit();
+    m_month = paylist::MonthBox();
+    m_div = paylist::ListBox(QStringLiteral("eDiv"), {QStringLiteral("급여"), QStringLiteral("상여"), QStringLiteral("기타")});
+    m_layout = paylist::ListBox(QStringLiteral("cDiv2"), {QStringLiteral("급여명세표2인"), QStringLiteral("급여명세표1인")}, true);
+    auto* act = paylist::Button(QStringLiteral("보기"), QStringLiteral("btnAct"));
+    m_btnPrint = paylist::Button(QStringLiteral("출력"), QStringLiteral("btnPrint"));
+    auto* borutak = paylist::Button(QStringLiteral("보루탁전달"), QStringLiteral("btnBorutak"));
+    auto* close = paylist::Button(QStringLiteral("종료"), QStringLiteral("btnClose"));
+    top->addWidget(new QLabel(QStringLiteral("년도")));
+    top->addWidget(m_year);
+    top->addWidget(new QLabel(QStringLiteral("월")));
+    top->addWidget(m_month);
+    top->addWidget(new QLabel(QStringLiteral("구분")));
+    top->addWidget(m_div);
+    top->addWidget(m_layout);
+    top->addStretch(1);
+    for (QPushButton* b : {act, m_btnPrint, borutak, close})
+        top->addWidget(b);
+    layout->addLayout(top);
+    m_grid = new QTableView;
+    m_grid->setObjectName(QStringLiteral("cxGrid1"));
+    paylist::SetUpPayGrid(m_grid, m_model, true, true);
+    layout->addWidget(m_grid, 1);
+    resize(1000, 600);
+
+    connect(act, &QPushButton::clicked, this, &TfmRpt_Pay_List2::btnActClick);
+    connect(m_btnPrint, &QPushButton::clicked, this, &TfmRpt_Pay_List2::btnPrintClick);
+    connect(borutak, &QPushButton::clicked, this, &TfmRpt_Pay_List2::btnBorutakClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    m_pickFiles = [this] {
+        return QFileDialog::getOpenFileNames(this, QString(), DistributionFolder(), QStringLiteral("PDF Files (*.pdf)"));
+    };
+    m_model.BindSlot(SlotPaySlipRows);
+}
+
+QString TfmRpt_Pay_List2::DistributionFolder() { return QDir(AppPaths::InstallRoot()).filePath(QStringLiteral("급여배포")) + u'/'; }
+
+void TfmRpt_Pay_List2::FormShow() {
+    paylist::LoadWorkMonth(m_year, m_month);
+    const QString comp = Session().CurrentCompCode;
+    RunShowingErrors([&comp] {
+        GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
+        GlobalTable().IsOpen_Data(SlotPayItems, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
+        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
+    });
+    // The list stays empty until 보기.
+    AdoSets().replace(SlotPaySlipRows);
+}
+
+void TfmRpt_Pay_List2::done(int result) {
+    paylist::StoreWorkMonth(m_year, m_month);
+    TWorkDialog::done(result);
+}
+
+void TfmRpt_Pay_List2::btnActClick() {
+    m_btnPrint->setVisible(true);
+    RunShowingErrors([this] {
+        Session().SqlText = LedgerRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
+                                          m_div->currentText());
+        GlobalTable().IsOpen_Data(SlotPaySlipRows, Session().SqlText);
+    });
+    if (!paylist::ShowRowCheck(AdoSets()[SlotPaySlipRows]))
+        m_btnPrint->setVisible(false);
+}
+
+QString TfmRpt_Pay_List2::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[SlotPaySlipRows]); }
+
+void TfmRpt_Pay_List2::btnPrintClick() {
+    const QString payDate = PayDateText(m_year->text(), m_month->currentText(),
+                                        paylist::SlotText(SlotCompanyRow, QStringLiteral("knro_type3")),
+                                        paylist::SlotText(SlotCompanyRow, QStringLiteral("dt_pay")));
+    const QString parameters = PaySlipParameters(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
+                                                 m_div->currentText(), payDate, Proc_FitData());
+    Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));
+    m_lastRequest = RequestReport(PaySlipReportFile(m_layout->currentText()), parameters);
+}
+
+void TfmRpt_Pay_List2::btnBorutakClick() {
+    MessengerChannel& messenger = Messenger();
+    if (!messenger.findTarget()) {
+        Messages().show(QStringLiteral("보루탁 [BORUTAK_CLOUD] 창을 찾을 수 없습니다. 먼저 보루탁을 실행하세요."));
+        return;
+    }
+    const QStringList files = m_pickFiles ? m_pickFiles() : QStringList();
+    if (files.isEmpty())
+        return;
+    if (messenger.send(quint64(winId()), MessengerPayload(files)))
+        Messages().show(QStringLiteral("전달 완료"));
+    else
+        Messages().show(QStringLiteral("전달 실패(WM_COPYDATA 수신 거부)."));
+}
+
+} // namespace nemosa
