@@ -25,4 +25,7 @@ int RunWageStructureCalc(CliIo& io);
 /// structures regenerate --company CODE [--connection TEXT]: regenerates every employee's wage structure.
 int RunStructuresCommand(const QStringList& args, CliIo& io);
 
+/// leave-ledger --company CODE --year YYYY [--mode 1|2] [--connection TEXT]
+int RunLeaveLedgerCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli

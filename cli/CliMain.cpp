@@ -18,6 +18,7 @@ int RunCli(const QStringList& args, CliIo& io) {
     const QString command = args.first();
     if (command == QStringLiteral("install-config")) return RunInstallConfig(args.mid(1), io);
     if (command == QStringLiteral("structures")) return RunStructuresCommand(args.mid(1), io);
+    if (command == QStringLiteral("leave-ledger")) return RunLeaveLedgerCommand(args.mid(1), io);
     if (command == QStringLiteral("calc") && args.size() >= 2) {
         if (args[1] == QStringLiteral("wage-structure"))
             return RunWageStructureCalc(io);
