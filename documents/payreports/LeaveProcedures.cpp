@@ -39,11 +39,11 @@ QHash<QString, double> OrdinaryWages(const QSqlDatabase& db, const QString& comp
         for (int n = 9; n <= 16; ++n)
             if (items.value(n - 9).toString().trimmed().toUpper() == QLatin1String("YES"))
                 counted << n;
-    QStringList slots;
+    QStringList columns;
     for (int n : counted)
-        slots << QStringLiteral("kb") + Slot(n);
+        columns << QStringLiteral("kb") + Slot(n);
     QHash<QString, double> wages;
-    QSqlQuery pay = Run(db, QStringLiteral("select emp_cd, %1 from hx_emppay where comp_cd = ?").arg(slots.join(u',')), {comp});
+    QSqlQuery pay = Run(db, QStringLiteral("select emp_cd, %1 from hx_emppay where comp_cd = ?").arg(columns.join(u',')), {comp});
     while (pay.next()) {
         double tong = 0;
         for (int i = 0; i < counted.size(); ++i)

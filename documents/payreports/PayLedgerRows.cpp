@@ -32,7 +32,7 @@ QString LedgerRowsSql(const QString& comp, const QString& year, const QString& m
                       "hx_emp.comp_cd) and  (hx_pay.emp_cd = hx_emp.emp_cd)  and  hx_pay.comp_cd = ") +
                   SqlQuote(comp) + QStringLiteral(" and hx_pay.ye = ") + SqlQuote(year) +
                   QStringLiteral(" and hx_pay.mon = ") + SqlQuote(month);
-    if (payType == QLatin1String("월급제") || payType == QLatin1String("시급제"))
+    if (payType == QStringLiteral("월급제") || payType == QStringLiteral("시급제"))
         sql += QStringLiteral(" and hx_emp.knro_type1 = ") + SqlQuote(payType);
     // A stable order: the pay rows' key.
     return sql + QStringLiteral(" and hx_pay.div = ") + SqlQuote(kind) + QStringLiteral(" order by hx_pay.emp_cd");

@@ -18,10 +18,10 @@ int WholeNumber(const QString& text) {
 
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-double Sum(const std::array<double, 16>& slots, int count) {
+double Sum(const std::array<double, 16>& values, int count) {
     double s = 0;
     for (int i = 0; i < count; ++i)
-        s += slots[i];
+        s += values[i];
     return s;
 }
 
@@ -89,9 +89,9 @@ QString PaySlipParameters(const QString& comp, const QString& year, const QStrin
 }
 
 QString PaySlipReportFile(const QString& layout) {
-    if (layout == QLatin1String("급여명세표2인"))
+    if (layout == QStringLiteral("급여명세표2인"))
         return QStringLiteral("RptKBList2.rpt");
-    if (layout == QLatin1String("급여명세표1인"))
+    if (layout == QStringLiteral("급여명세표1인"))
         return QStringLiteral("RptKBList1.rpt");
     return QString();
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_F(PayLedgerWindowTest, Forms2And3ShowSevenDeductionsAndANetThatAddsUp) {
         ASSERT_TRUE(r.Create(QStringLiteral("임금대장2"), 1, w.lastWorkbook()));
         EXPECT_EQ(r.Read_Single(2, 1), QStringLiteral("가나상사"));
         EXPECT_EQ(r.Read_Single(7, 2), QStringLiteral("사원1"));
-        EXPECT_EQ(r.Read_Single(9, 2), QStringLiteral("2,400,000"));   // wolkb "#,###"
+        EXPECT_EQ(r.Read_Single(9, 2), QStringLiteral("2400000"));     // wolkb "#,###" as a number
         EXPECT_EQ(r.Read_Single(7, 13), QStringLiteral("2400001"));    // S2
         EXPECT_EQ(r.Read_Single(8, 15), QStringLiteral("19200"));      // kong06
         EXPECT_EQ(r.Read_Single(8, 17), QStringLiteral("54200"));      // D2: kong01..kong07, not kong09
