@@ -4,11 +4,15 @@
 #include "common/Session.h"
 #include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
+#include "data/TQZTable.h"
 #include "data/ui/DataSetModel.h"
 #include "documents/payreports/PayLedgerRows.h"
+#include "documents/payreports/PayReportRules.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -101,6 +105,48 @@ bool ShowRowCheck(const DataSet& rows) {
     for (const QString& m : messages)
         Messages().show(m);
     return messages.isEmpty();
+}
+
+void QueryAndCheck(int slot, const QString& sql, QPushButton* print) {
+    print->setVisible(true);
+    RunShowingErrors([slot, &sql] {
+        Session().SqlText = sql;
+        GlobalTable().IsOpen_Data(slot, sql);
+    });
+    if (!ShowRowCheck(AdoSets()[slot]))
+        print->setVisible(false);
+}
+
+void OpenCompanyRows(bool companyRow) {
+    const QString comp = Session().CurrentCompCode;
+    RunShowingErrors([&comp, companyRow] {
+        if (companyRow)
+            GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
+        GlobalTable().IsOpen_Data(SlotPayItems, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
+        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
+    });
+}
+
+QHBoxLayout* MonthBar(QLineEdit* year, QComboBox* month, QComboBox* kind, const QList<QWidget*>& further,
+                      const QList<QPushButton*>& buttons) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("년도")));
+    bar->addWidget(year);
+    bar->addWidget(new QLabel(QStringLiteral("월")));
+    bar->addWidget(month);
+    bar->addWidget(new QLabel(QStringLiteral("구분")));
+    bar->addWidget(kind);
+    for (QWidget* w : further)
+        bar->addWidget(w);
+    bar->addStretch(1);
+    for (QPushButton* b : buttons)
+        bar->addWidget(b);
+    return bar;
+}
+
+QString CompanyPayDate(const QString& year, const QString& month) {
+    return PayDateText(year, month, SlotText(SlotCompanyRow, QStringLiteral("knro_type3")),
+                       SlotText(SlotCompanyRow, QStringLiteral("dt_pay")));
 }
 
 void LoadWorkMonth(QLineEdit* year, QComboBox* month) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QWidget;
+class QHBoxLayout;
 
 namespace nemosa {
 
@@ -30,6 +33,21 @@ void SetUpPayGrid(QTableView* grid, DataSetModel& model, bool printMark, bool wi
 
 /// Runs the row check over the rows and shows one message per failing row; true when all passed.
 bool ShowRowCheck(const DataSet& rows);
+
+/// Opens `slot` with `sql` (kept in the session's SqlText) and runs the row check on it; the print
+/// button is shown first and hidden again when a row fails.
+void QueryAndCheck(int slot, const QString& sql, QPushButton* print);
+
+/// Opens the company's rows: the company row (slot 30, when `companyRow`), the pay items (42) and
+/// the employee register (12).
+void OpenCompanyRows(bool companyRow);
+
+/// The month bar: "년도" year, "월" month, "구분" pay kind, then the further widgets, a stretch and the buttons.
+QHBoxLayout* MonthBar(QLineEdit* year, QComboBox* month, QComboBox* kind, const QList<QWidget*>& further,
+                      const QList<QPushButton*>& buttons);
+
+/// The pay date of the report requests (knro_type3 and dt_pay of the company row in slot 30).
+QString CompanyPayDate(const QString& year, const QString& month);
 
 /// Puts the session's working year and month into the boxes / takes them back.
 void LoadWorkMonth(QLineEdit* year, QComboBox* month);

@@ -27,7 +27,6 @@ TfmRpt_Pay_List1::TfmRpt_Pay_List1(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmRpt_Pay_List1"));
     setWindowTitle(QStringLiteral("임금대장"));
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
     m_year = paylist::YearEdit();
     m_month = paylist::MonthBox();
     m_div = paylist::ListBox(QStringLiteral("eDiv"), {QStringLiteral("급여"), QStringLiteral("상여"), QStringLiteral("기타")});
@@ -45,19 +44,8 @@ TfmRpt_Pay_List1::TfmRpt_Pay_List1(QWidget* parent) : TWorkDialog(parent) {
     connect(m_excelMenu->addAction(QStringLiteral("양식3(2Line)")), &QAction::triggered, this, &TfmRpt_Pay_List1::N32Line1Click);
     m_btnExcel->setMenu(m_excelMenu);
 
-    top->addWidget(new QLabel(QStringLiteral("년도")));
-    top->addWidget(m_year);
-    top->addWidget(new QLabel(QStringLiteral("월")));
-    top->addWidget(m_month);
-    top->addWidget(new QLabel(QStringLiteral("구분")));
-    top->addWidget(m_div);
-    top->addWidget(new QLabel(QStringLiteral("급여형태")));
-    top->addWidget(m_div2);
-    top->addWidget(m_print);
-    top->addStretch(1);
-    for (QPushButton* b : {act, m_btnPrint, m_btnExcel, close})
-        top->addWidget(b);
-    layout->addLayout(top);
+    layout->addLayout(paylist::MonthBar(m_year, m_month, m_div, {new QLabel(QStringLiteral("급여형태")), m_div2, m_print},
+                                        {act, m_btnPrint, m_btnExcel, close}));
 
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("cxGrid1"));
@@ -78,11 +66,7 @@ TfmRpt_Pay_List1::TfmRpt_Pay_List1(QWidget* parent) : TWorkDialog(parent) {
 
 void TfmRpt_Pay_List1::FormShow() {
     paylist::LoadWorkMonth(m_year, m_month);
-    const QString comp = Session().CurrentCompCode;
-    RunShowingErrors([&comp] {
-        GlobalTable().IsOpen_Data(SlotPayItems, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
-        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
-    });
+    paylist::OpenCompanyRows(false);
     m_shown = true;
     btnActClick();
 }
@@ -93,16 +77,12 @@ void TfmRpt_Pay_List1::done(int result) {
 }
 
 void TfmRpt_Pay_List1::btnActClick() {
-    m_btnPrint->setVisible(true);
     const QString comp = Session().CurrentCompCode;
-    RunShowingErrors([this, &comp] {
-        Session().SqlText = LedgerRowsSql(comp, m_year->text(), m_month->currentText(), m_div->currentText(),
-                                          m_div2->currentText());
-        GlobalTable().IsOpen_Data(SlotLedgerRows, Session().SqlText);
-        GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
-    });
-    if (!paylist::ShowRowCheck(AdoSets()[SlotLedgerRows]))
-        m_btnPrint->setVisible(false);
+    paylist::QueryAndCheck(SlotLedgerRows,
+                           LedgerRowsSql(comp, m_year->text(), m_month->currentText(), m_div->currentText(),
+                                         m_div2->currentText()),
+                           m_btnPrint);
+    RunShowingErrors([&comp] { GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp)); });
 }
 
 void TfmRpt_Pay_List1::cPrintClick() {
@@ -112,9 +92,7 @@ void TfmRpt_Pay_List1::cPrintClick() {
 QString TfmRpt_Pay_List1::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[SlotLedgerRows]); }
 
 void TfmRpt_Pay_List1::btnPrintClick() {
-    const QString payDate = PayDateText(m_year->text(), m_month->currentText(),
-                                        paylist::SlotText(SlotCompanyRow, QStringLiteral("knro_type3")),
-                                        paylist::SlotText(SlotCompanyRow, QStringLiteral("dt_pay")));
+    const QString payDate = paylist::CompanyPayDate(m_year->text(), m_month->currentText());
     const QString parameters = LedgerParameters(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                                 m_div->currentText(), m_div2->currentText(), payDate, Proc_FitData());
     Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));

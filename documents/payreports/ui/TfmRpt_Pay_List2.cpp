@@ -27,7 +27,6 @@ TfmRpt_Pay_List2::TfmRpt_Pay_List2(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmRpt_Pay_List2"));
     setWindowTitle(QStringLiteral("개별급여명세서"));
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
     m_year = paylist::YearEdit();
     m_month = paylist::MonthBox();
     m_div = paylist::ListBox(QStringLiteral("eDiv"), {QStringLiteral("급여"), QStringLiteral("상여"), QStringLiteral("기타")});
@@ -36,17 +35,7 @@ TfmRpt_Pay_List2::TfmRpt_Pay_List2(QWidget* parent) : TWorkDialog(parent) {
     m_btnPrint = paylist::Button(QStringLiteral("출력"), QStringLiteral("btnPrint"));
     auto* borutak = paylist::Button(QStringLiteral("보루탁전달"), QStringLiteral("btnBorutak"));
     auto* close = paylist::Button(QStringLiteral("종료"), QStringLiteral("btnClose"));
-    top->addWidget(new QLabel(QStringLiteral("년도")));
-    top->addWidget(m_year);
-    top->addWidget(new QLabel(QStringLiteral("월")));
-    top->addWidget(m_month);
-    top->addWidget(new QLabel(QStringLiteral("구분")));
-    top->addWidget(m_div);
-    top->addWidget(m_layout);
-    top->addStretch(1);
-    for (QPushButton* b : {act, m_btnPrint, borutak, close})
-        top->addWidget(b);
-    layout->addLayout(top);
+    layout->addLayout(paylist::MonthBar(m_year, m_month, m_div, {m_layout}, {act, m_btnPrint, borutak, close}));
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("cxGrid1"));
     paylist::SetUpPayGrid(m_grid, m_model, true, true);
@@ -67,12 +56,7 @@ QString TfmRpt_Pay_List2::DistributionFolder() { return QDir(AppPaths::InstallRo
 
 void TfmRpt_Pay_List2::FormShow() {
     paylist::LoadWorkMonth(m_year, m_month);
-    const QString comp = Session().CurrentCompCode;
-    RunShowingErrors([&comp] {
-        GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
-        GlobalTable().IsOpen_Data(SlotPayItems, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
-        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
-    });
+    paylist::OpenCompanyRows(true);
     // The list stays empty until 보기.
     AdoSets().replace(SlotPaySlipRows);
 }
@@ -83,22 +67,16 @@ void TfmRpt_Pay_List2::done(int result) {
 }
 
 void TfmRpt_Pay_List2::btnActClick() {
-    m_btnPrint->setVisible(true);
-    RunShowingErrors([this] {
-        Session().SqlText = LedgerRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
-                                          m_div->currentText());
-        GlobalTable().IsOpen_Data(SlotPaySlipRows, Session().SqlText);
-    });
-    if (!paylist::ShowRowCheck(AdoSets()[SlotPaySlipRows]))
-        m_btnPrint->setVisible(false);
+    paylist::QueryAndCheck(SlotPaySlipRows,
+                           LedgerRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
+                                         m_div->currentText()),
+                           m_btnPrint);
 }
 
 QString TfmRpt_Pay_List2::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[SlotPaySlipRows]); }
 
 void TfmRpt_Pay_List2::btnPrintClick() {
-    const QString payDate = PayDateText(m_year->text(), m_month->currentText(),
-                                        paylist::SlotText(SlotCompanyRow, QStringLiteral("knro_type3")),
-                                        paylist::SlotText(SlotCompanyRow, QStringLiteral("dt_pay")));
+    const QString payDate = paylist::CompanyPayDate(m_year->text(), m_month->currentText());
     const QString parameters = PaySlipParameters(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                                  m_div->currentText(), payDate, Proc_FitData());
     Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));

@@ -22,23 +22,13 @@ TfmRpt_Pay_List3::TfmRpt_Pay_List3(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmRpt_Pay_List3"));
     setWindowTitle(QStringLiteral("급여이체리스트"));
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
     m_year = paylist::YearEdit();
     m_month = paylist::MonthBox();
     m_div = paylist::ListBox(QStringLiteral("eDiv"), {QStringLiteral("급여"), QStringLiteral("상여"), QStringLiteral("기타")});
     auto* act = paylist::Button(QStringLiteral("보기"), QStringLiteral("btnAct"));
     m_btnPrint = paylist::Button(QStringLiteral("인쇄"), QStringLiteral("btnPrint"));
     auto* close = paylist::Button(QStringLiteral("종료"), QStringLiteral("btnClose"));
-    top->addWidget(new QLabel(QStringLiteral("년도")));
-    top->addWidget(m_year);
-    top->addWidget(new QLabel(QStringLiteral("월")));
-    top->addWidget(m_month);
-    top->addWidget(new QLabel(QStringLiteral("구분")));
-    top->addWidget(m_div);
-    top->addStretch(1);
-    for (QPushButton* b : {act, m_btnPrint, close})
-        top->addWidget(b);
-    layout->addLayout(top);
+    layout->addLayout(paylist::MonthBar(m_year, m_month, m_div, {}, {act, m_btnPrint, close}));
     auto* grid = new QTableView;
     grid->setObjectName(QStringLiteral("cxGrid1"));
     paylist::SetUpPayGrid(grid, m_model, false, false);
@@ -53,13 +43,8 @@ TfmRpt_Pay_List3::TfmRpt_Pay_List3(QWidget* parent) : TWorkDialog(parent) {
 
 void TfmRpt_Pay_List3::FormShow() {
     paylist::LoadWorkMonth(m_year, m_month);
-    const QString comp = Session().CurrentCompCode;
     // The company row is read here too: the pay day and the company name of the request come from it.
-    RunShowingErrors([&comp] {
-        GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
-        GlobalTable().IsOpen_Data(SlotPayItems, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
-        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
-    });
+    paylist::OpenCompanyRows(true);
     AdoSets().replace(SlotTransferRows);
 }
 
@@ -69,14 +54,10 @@ void TfmRpt_Pay_List3::done(int result) {
 }
 
 void TfmRpt_Pay_List3::btnActClick() {
-    m_btnPrint->setVisible(true);
-    RunShowingErrors([this] {
-        Session().SqlText = PayRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
-                                       m_div->currentText());
-        GlobalTable().IsOpen_Data(SlotTransferRows, Session().SqlText);
-    });
-    if (!paylist::ShowRowCheck(AdoSets()[SlotTransferRows]))
-        m_btnPrint->setVisible(false);
+    paylist::QueryAndCheck(SlotTransferRows,
+                           PayRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
+                                      m_div->currentText()),
+                           m_btnPrint);
 }
 
 void TfmRpt_Pay_List3::btnPrintClick() {
