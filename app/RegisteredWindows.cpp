@@ -11,6 +11,10 @@
 #include "payroll/statutory/ui/TfmIns_Statutory.h"
 #include "documents/empout/TfmRpt_kb_List1.h"
 #include "documents/empout/TfmRpt_kb_List2.h"
+#include "documents/payreports/ui/TfmRpt_Pay_List1.h"
+#include "documents/payreports/ui/TfmRpt_Pay_List2.h"
+#include "documents/payreports/ui/TfmRpt_Pay_List3.h"
+#include "documents/payreports/ui/TfmRpt_YearHyu.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -36,6 +40,11 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     // Attendance; the tool button "근태등록" opens the same entry.
     registry.add(QStringLiteral("근태등록"), [](QWidget* parent) { return new TfmIns_Kntae(parent); });
     registry.add(QStringLiteral("개인별근태현황"), [](QWidget* parent) { return new TfmRpt_Kntae1(parent); });
+    // Pay reports.
+    registry.add(QStringLiteral("임금대장"), [](QWidget* parent) { return new TfmRpt_Pay_List1(parent); });
+    registry.add(QStringLiteral("급여명세서"), [](QWidget* parent) { return new TfmRpt_Pay_List2(parent); });
+    registry.add(QStringLiteral("급여이체리스트"), [](QWidget* parent) { return new TfmRpt_Pay_List3(parent); });
+    registry.add(QStringLiteral("년차휴가대장"), [](QWidget* parent) { return new TfmRpt_YearHyu(parent); });
 }
 
 } // namespace nemosa

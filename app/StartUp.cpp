@@ -10,6 +10,7 @@
 #include "data/ui/BusyCursor.h"
 #include "documents/DocumentSteps.h"
 #include "documents/SeedCellMaps.h"
+#include "documents/payreports/LeaveProcedures.h"
 #include "common/TfmMes.h"
 
 namespace nemosa {
@@ -25,6 +26,8 @@ QString OpenDataRoad(TDMLocal& dm) {
         }
     };
     InstallBusyCursor();
+    // The built-in procedures the service answers besides the database's own.
+    InstallLeaveProcedures();
     SetBusyMessageHooks([](const QString& text) { ShowBusyMessage(text); }, [] { HideBusyMessage(); });
     try {
         const QString connection = InstalledConnectionText(dm);

@@ -49,5 +49,7 @@ int RunNightHoursCalc(const QStringList& args, CliIo& io);
 
 /// attendance generate --company C --month YYYY-MM [--employee E] [--connection TEXT].
 int RunAttendanceCommand(const QStringList& args, CliIo& io);
+/// leave-ledger --company CODE --year YYYY [--mode 1|2] [--connection TEXT]
+int RunLeaveLedgerCommand(const QStringList& args, CliIo& io);
 
 } // namespace nemosa::cli

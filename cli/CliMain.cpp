@@ -43,6 +43,7 @@ const std::vector<Command>& Commands() {
         {"structures", "regenerate --company CODE [--connection TEXT]", RunStructuresCommand},
         {"attendance", "generate --company CODE --month YYYY-MM [--employee CODE] [--connection TEXT]",
          RunAttendanceCommand},
+        {"leave-ledger", "--company CODE --year YYYY [--mode 1|2] [--connection TEXT]", RunLeaveLedgerCommand},
         {"rates", "list | set NAME YYYY-MM VALUE [SOURCE] [--unverified] [--connection TEXT]", RunRatesCommand},
         {"install-config", "--program-folder DIR [--data-root DIR]", RunInstallConfig},
     };

@@ -1,0 +1,123 @@
+#include "documents/payreports/MessengerHandOver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QtEndian>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace nemosa {
+
+namespace {
+
+constexpr int AnswerWaitMs = 30000;
+
+template <typename T>
+void AppendLittleEndian(QByteArray& out, T value) {
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+#ifdef Q_OS_WIN
+// The messenger window: the first visible top-level window whose title holds the marker.
+class WindowMessenger : public MessengerChannel {
+public:
+    bool findTarget() override {
+        m_target = nullptr;
+        EnumWindows(
+            [](HWND hwnd, LPARAM self) -> BOOL {
+                if (!IsWindowVisible(hwnd))
+                    return TRUE;
+                wchar_t title[1025] = {};
+                if (GetWindowTextW(hwnd, title, 1024) <= 0)
+                    return TRUE;
+                if (!QString::fromWCharArray(title).contains(MessengerMarker))
+                    return TRUE;
+                reinterpret_cast<WindowMessenger*>(self)->m_target = hwnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(this));
+        return m_target != nullptr;
+    }
+    bool send(quint64 senderWindow, const QByteArray& payload) override {
+        if (!m_target)
+            return false;
+        COPYDATASTRUCT data{};
+        data.dwData = MessengerRecordTag;
+        data.cbData = DWORD(payload.size());
+        data.lpData = const_cast<char*>(payload.constData());
+        return SendMessageW(m_target, WM_COPYDATA, WPARAM(senderWindow), reinterpret_cast<LPARAM>(&data)) != 0;
+    }
+
+private:
+    HWND m_target = nullptr;
+};
+using DefaultMessenger = WindowMessenger;
+#else
+using DefaultMessenger = LocalSocketMessenger;
+#endif
+
+MessengerChannel* g_channel = nullptr;
+
+} // namespace
+
+QByteArray MessengerPayload(const QStringList& paths) {
+    QByteArray payload;
+    for (const QString& p : paths)
+        payload += p.toUtf8() + "\r\n";
+    payload.append('\0');
+    return payload;
+}
+
+QByteArray MessengerRecord(quint64 senderWindow, const QByteArray& payload) {
+    QByteArray record;
+    AppendLittleEndian<quint64>(record, senderWindow);
+    AppendLittleEndian<quint32>(record, MessengerRecordTag);
+    AppendLittleEndian<quint32>(record, quint32(payload.size()));
+    return record + payload;
+}
+
+bool LocalSocketMessenger::findTarget() {
+    m_target.clear();
+    const QDir dir(m_folder.isEmpty() ? QDir::tempPath() : m_folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::System | QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& e : entries) {
+        if (!e.fileName().contains(MessengerMarker))
+            continue;
+        m_target = e.absoluteFilePath();
+        return true;
+    }
+    return false;
+}
+
+bool LocalSocketMessenger::send(quint64 senderWindow, const QByteArray& payload) {
+    if (m_target.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(m_target);
+    if (!socket.waitForConnected(AnswerWaitMs))
+        return false;
+    socket.write(MessengerRecord(senderWindow, payload));
+    if (!socket.waitForBytesWritten(AnswerWaitMs))
+        return false;
+    QByteArray answer;
+    while (answer.size() < 4) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(AnswerWaitMs))
+            return false;
+        answer += socket.read(4 - answer.size());
+    }
+    return qFromLittleEndian<quint32>(answer.constData()) != 0;
+}
+
+MessengerChannel& Messenger() {
+    static DefaultMessenger program;
+    return g_channel ? *g_channel : program;
+}
+
+void SetMessengerChannel(MessengerChannel* channel) { g_channel = channel; }
+
+} // namespace nemosa
