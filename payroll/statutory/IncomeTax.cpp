@@ -56,28 +56,6 @@ Fraction SpecialDeduction(const Fraction& g, int family) {
     return d;
 }
 
-// 소득세법 제55조 basic rates (2023 onwards).
-Fraction BasicTax(const Fraction& t) {
-    struct Bracket {
-        qint64 upTo, base, over;
-        int percent;
-    };
-    static constexpr Bracket kBrackets[] = {
-        {14 * kMillion, 0, 0, 6},
-        {50 * kMillion, 840000, 14 * kMillion, 15},
-        {88 * kMillion, 6240000, 50 * kMillion, 24},
-        {150 * kMillion, 15360000, 88 * kMillion, 35},
-        {300 * kMillion, 37060000, 150 * kMillion, 38},
-        {500 * kMillion, 94060000, 300 * kMillion, 40},
-        {1000 * kMillion, 174060000, 500 * kMillion, 42},
-        {0, 384060000, 1000 * kMillion, 45},
-    };
-    for (const auto& b : kBrackets)
-        if (b.upTo == 0 || t <= Fraction(b.upTo))
-            return Fraction(b.base) + (t - Fraction(b.over)) * Pct(b.percent);
-    return Fraction(0);
-}
-
 // The earned-income tax credit with the table's frozen parameters.
 Fraction EarnedIncomeCredit(const Fraction& c, const Fraction& g) {
     const Fraction credit = c <= Fraction(500000) ? c * Pct(55) : Fraction(275000) + (c - Fraction(500000)) * Pct(30);
@@ -95,7 +73,7 @@ qint64 Cell(qint64 middle, int family) {
     const Fraction deductions = EarnedIncomeDeduction(g) + Fraction(1500000LL * family) + TablePensionDeduction(middle)
                                 + SpecialDeduction(g, family);
     const Fraction base = std::max(Fraction(0), g - deductions);
-    const Fraction tax = BasicTax(base);
+    const Fraction tax = BasicRateTax(base);
     const Fraction due = std::max(Fraction(0), tax - EarnedIncomeCredit(tax, g));
     const qint64 cell = Floor10((due / Fraction(12)).floor());
     return cell < 1000 ? 0 : cell;
@@ -154,6 +132,27 @@ qint64 ChildDeduction(const StatutoryFigures& f, int children) {
 }
 
 } // namespace
+
+Fraction BasicRateTax(const Fraction& t) {
+    struct Bracket {
+        qint64 upTo, base, over;
+        int percent;
+    };
+    static constexpr Bracket kBrackets[] = {
+        {14 * kMillion, 0, 0, 6},
+        {50 * kMillion, 840000, 14 * kMillion, 15},
+        {88 * kMillion, 6240000, 50 * kMillion, 24},
+        {150 * kMillion, 15360000, 88 * kMillion, 35},
+        {300 * kMillion, 37060000, 150 * kMillion, 38},
+        {500 * kMillion, 94060000, 300 * kMillion, 40},
+        {1000 * kMillion, 174060000, 500 * kMillion, 42},
+        {0, 384060000, 1000 * kMillion, 45},
+    };
+    for (const auto& b : kBrackets)
+        if (b.upTo == 0 || t <= Fraction(b.upTo))
+            return Fraction(b.base) + (t - Fraction(b.over)) * Fraction(b.percent, 100);
+    return Fraction(0);
+}
 
 QDate FirstWithholdingMonth() {
     return QDate(2024, 3, 1);

@@ -48,27 +48,6 @@ qint64 ConvertedDeduction(qint64 c) {
     return d.floor();
 }
 
-qint64 BasicRateTax(qint64 t) {
-    struct Bracket {
-        qint64 upTo, base, over;
-        int percent;
-    };
-    static constexpr Bracket kBrackets[] = {
-        {14 * kMillion, 0, 0, 6},
-        {50 * kMillion, 840000, 14 * kMillion, 15},
-        {88 * kMillion, 6240000, 50 * kMillion, 24},
-        {150 * kMillion, 15360000, 88 * kMillion, 35},
-        {300 * kMillion, 37060000, 150 * kMillion, 38},
-        {500 * kMillion, 94060000, 300 * kMillion, 40},
-        {1000 * kMillion, 174060000, 500 * kMillion, 42},
-        {0, 384060000, 1000 * kMillion, 45},
-    };
-    for (const auto& b : kBrackets)
-        if (b.upTo == 0 || t <= b.upTo)
-            return (Fraction(b.base) + Fraction(t - b.over) * Fraction(b.percent, 100)).floor();
-    return 0;
-}
-
 QString JeonText(qint64 jeon) {
     return QStringLiteral("%1.%2").arg(GroupedWon(jeon / 100)).arg(jeon % 100, 2, 10, QLatin1Char('0'));
 }
@@ -97,7 +76,7 @@ RetirementTax ComputeRetirementTax(qint64 income, int years) {
     r.converted = (Fraction(income - r.serviceDeduction) * Fraction(12, years)).floor();
     r.convertedDeduction = ConvertedDeduction(r.converted);
     r.taxBase = std::max<qint64>(0, r.converted - r.convertedDeduction);
-    r.convertedTax = BasicRateTax(r.taxBase);
+    r.convertedTax = BasicRateTax(Fraction(r.taxBase)).floor();
     r.tax = Floor10((Fraction(r.convertedTax) * Fraction(years, 12)).floor());
     if (r.tax < 1000)
         r.tax = 0;

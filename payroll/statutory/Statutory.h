@@ -81,6 +81,9 @@ struct InsuranceShares {
 /// negative base or a rate missing for the month.
 InsuranceShares ComputeInsurance(const StatutoryFigures& figures, qint64 monthlyBase, bool employmentInsured = true);
 
+/// Tax at the basic rates of 소득세법 제55조 (2023 onwards) on a tax base, unrounded.
+Fraction BasicRateTax(const Fraction& taxBase);
+
 /// Income tax withheld from one payment and the local income tax on it.
 struct IncomeTax {
     qint64 incomeTax = 0, localTax = 0;

@@ -331,7 +331,9 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     EXPECT_EQ(dayBreak, QStringLiteral("01:00"));
     EXPECT_EQ(shiftBreakA, QStringLiteral("01:00"));
     EXPECT_EQ(shiftBreakB, QStringLiteral("01:00"));
-    EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'/').toStdString();
+    // 10,000 won an hour is below the minimum wage in force today (10,320 from 2026).
+    EXPECT_EQ(env.messages().texts(), (QStringList{QStringLiteral("김철수님은 산정시급이 최저임금 이하입니다."),
+                                                   QStringLiteral("이영희님은 산정시급이 최저임금 이하입니다.")}));
 
     EXPECT_EQ(rows(QStringLiteral("select emp_cd, emp_nm, knro_type, knro_type1, payment, isauto from hx_emp "
                                   "where comp_cd = '1001' order by emp_cd")),

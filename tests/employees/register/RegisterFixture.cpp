@@ -4,8 +4,10 @@
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "data/TQZTable.h"
+#include "payroll/statutory/store/StatutoryStore.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 
 namespace nemosa::test {
@@ -26,6 +28,11 @@ void RegisterFixture::SetUp() {
                         "values ('C002', '다라공업', '40시간', '무급휴무', '1.5', '1')"));
     exec(QStringLiteral("insert into hx_payitem (comp_cd, kb01, kb08, kb02, kb06, kb09, kb10, isch09, isch10) "
                         "values ('C001', '기본급', '주휴수당', '연장근로수당', '상여금', '가족수당', '식대', 'YES', 'NO')"));
+    // The examples pay 10,000 won an hour: the minimum wage in force this month is set below that.
+    ASSERT_EQ(statutory::SaveDatedFigure({statutory::figure::MinimumWage,
+                                          QDate::currentDate().toString(QStringLiteral("yyyy-MM")),
+                                          QStringLiteral("9860"), QStringLiteral("test"), true}),
+              QString());
     openWindow();
 }
 
