@@ -6,6 +6,7 @@
 #include "company/comp/TfmIns_Comp_desc.h"
 #include "employees/register/TfmIns_Emp.h"
 #include "company/compset/TfmIns_CompSet.h"
+#include "payroll/pay/TfmIns_Pay.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -20,6 +21,8 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("달력관리"), [](QWidget* parent) { return new TfmIns_Calendar(parent); });
     registry.add(QStringLiteral("개인등록"), [](QWidget* parent) { return CreateEmployeeRegister(parent); });
     registry.add(QStringLiteral("회사급여설정"), [](QWidget* parent) { return new TfmIns_CompSet(parent); });
+    // Payroll; the tool button "급여등록" opens the same entry.
+    registry.add(QStringLiteral("급여등록"), [](QWidget* parent) { return new TfmIns_Pay(parent); });
 }
 
 } // namespace nemosa

@@ -25,4 +25,10 @@ int RunWageStructureCalc(CliIo& io);
 /// structures regenerate --company CODE [--connection TEXT]: regenerates every employee's wage structure.
 int RunStructuresCommand(const QStringList& args, CliIo& io);
 
+/// calc pay: a JSON request on standard input, the generated hx_pay row (or null) on standard output.
+int RunPayCalc(CliIo& io);
+
+/// payroll generate --company CODE --month YYYY-MM [--kind K] [--insurance M] [--connection TEXT].
+int RunPayrollCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli
