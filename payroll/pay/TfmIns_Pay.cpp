@@ -12,6 +12,7 @@
 #include "payroll/engine/PayRowAccess.h"
 #include "payroll/slots/PaySlots.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -26,6 +27,8 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace nemosa {
 
@@ -236,7 +239,10 @@ void TfmIns_Pay::FormShow() {
         m_year->setCurrentText(Session().WorkYear);
     if (!Session().WorkMonth.isEmpty())
         m_month->setCurrentText(Session().WorkMonth);
-    RunShowingErrors([this] { m_data = LoadPayMonth(key()); });
+    RunShowingErrors([this] {
+        m_data = LoadPayMonth(key());
+        m_dataMonth = key().month();
+    });
 
     for (int i = 1; i <= 16; ++i) {
         for (const QString& prefix : {QStringLiteral("kb"), QStringLiteral("kong")}) {
@@ -270,14 +276,21 @@ void TfmIns_Pay::GRDEmpCellClick(int row) {
     if (row < 0 || row >= m_list->rowCount())
         return;
     m_currentEmpCode = m_list->item(row, 0)->text();
-    // The month and kind may have changed since the window was shown.
-    m_data = LoadPayMonth(key());
+    reloadMonthIfChanged();
     proc_open(m_currentEmpCode);
     if (!m_row.isEmpty())
         return;
     btnInsertClick();
     if (AskYes(QStringLiteral("자료가 없습니다. 개별생성을 할까요?")))
         N6Click();
+}
+
+void TfmIns_Pay::reloadMonthIfChanged() {
+    // The absences and attendance sums belong to the month in the boxes.
+    if (m_dataMonth == key().month())
+        return;
+    m_data = LoadPayMonth(key());
+    m_dataMonth = key().month();
 }
 
 void TfmIns_Pay::btnInsertClick() {
@@ -298,6 +311,7 @@ void TfmIns_Pay::btnCreateClick() {
 }
 
 void TfmIns_Pay::N6Click() {
+    reloadMonthIfChanged();
     const QVariantMap* emp = employee(m_currentEmpCode);
     if (!emp) {
         Messages().show(QStringLiteral("인사코드를 입력한후에 생성합니다."));
@@ -346,7 +360,6 @@ void TfmIns_Pay::N5Click() {
             text += QStringLiteral("\n건너뜀 %1(%2): %3").arg(k.empNm, k.empCd, k.reason);
         Messages().show(text);
     }
-    m_data = LoadPayMonth(key());
     if (!m_currentEmpCode.isEmpty())
         proc_open(m_currentEmpCode);
 }

@@ -65,6 +65,7 @@ private:
     void showRow();
     void showTotals();
     void writeRowToSlot();
+    void reloadMonthIfChanged();
 
     QComboBox* m_year = nullptr;
     QComboBox* m_month = nullptr;
@@ -79,6 +80,7 @@ private:
     QHash<QString, QLabel*> m_totals;
 
     pay::PayMonthData m_data;
+    QString m_dataMonth;  ///< "yyyy-mm" of m_data
     pay::PayCalculators m_calculators;
     QVariantMap m_row;
     QString m_currentEmpCode;

@@ -5,6 +5,10 @@
 
 namespace nemosa::test {
 
+namespace {
+QString N(double v) { return QString::number(v, 'g', 15); }
+} // namespace
+
 PayDb::PayDb(schema::Backend backend) : db(backend) {
     AdoSets().clear();
     Session().CurrentCompCode = QStringLiteral("C001");
@@ -43,18 +47,13 @@ void PayDb::addAttendance(const QString& empCd, const QString& day, double t1, d
                           const QString& divKong) {
     exec(QStringLiteral("insert into hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm, div_kong, ki_time1, ki_time2, "
                         "ki_time3, state_chk) values ('C001', '2024-04', '2024-04-%1', '%2', '', '%3', %4, %5, %6, 0)")
-             .arg(day, empCd, divKong)
-             .arg(t1)
-             .arg(t2)
-             .arg(t3));
+             .arg(day, empCd, divKong, N(t1), N(t2), N(t3)));
 }
 
 void PayDb::addPayRow(const QString& empCd, const QString& div, double kb01, double kbhap, const QString& mon) {
     exec(QStringLiteral("insert into hx_pay (comp_cd, emp_cd, ye, mon, div, emp_nm, kb01, kbhap, konghap, silpay, "
                         "state_chk) values ('C001', '%1', '2024', '%2', '%3', '', %4, %5, 0, %5, 0)")
-             .arg(empCd, mon, div)
-             .arg(kb01)
-             .arg(kbhap));
+             .arg(empCd, mon, div, N(kb01), N(kbhap)));
 }
 
 QString PayDb::pay(const QString& empCd, const QString& column, const QString& div, const QString& mon) {
