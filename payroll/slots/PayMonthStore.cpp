@@ -50,11 +50,12 @@ QString Replace(QSqlDatabase db, const ProcedureCall& call) {
     if (!insert.prepare(QStringLiteral("insert into hx_pay (%1) values (%2)")
                             .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
         return Reason(insert.lastError());
+    // Each row is an array of values in the declared column order (see ReplacePayMonth).
     for (const QJsonValue& value : rows) {
-        const QJsonObject row = value.toObject();
+        const QJsonArray row = value.toArray();
         for (int i = 0; i < table->columns.size(); ++i) {
             const auto& c = table->columns[i];
-            const QJsonValue v = row.value(c.name);
+            const QJsonValue v = row.at(i);
             if (c.name == QStringLiteral("state_chk"))
                 insert.bindValue(i, 0);
             else if (c.type == schema::ColumnType::Text)
@@ -64,8 +65,7 @@ QString Replace(QSqlDatabase db, const ProcedureCall& call) {
                 insert.bindValue(i, v.isUndefined() || v.isNull() ? QVariant(0.0) : QVariant(v.toDouble()));
         }
         if (!insert.exec())
-            return Reason(insert.lastError()) + QStringLiteral(" (") + row.value(QStringLiteral("emp_cd")).toString() +
-                   u')';
+            return Reason(insert.lastError()) + QStringLiteral(" (") + row.at(1).toString() + u')';
     }
     return QString();
 }
@@ -97,9 +97,15 @@ void InstallPayProcedures() {
 
 QString ReplacePayMonth(const PayMonthKey& key, const QList<QVariantMap>& rows) {
     InstallPayProcedures();
+    // Rows travel as arrays in the declared column order of hx_pay: far cheaper than objects.
+    const schema::TableDef* table = schema::FindTable(QStringLiteral("hx_pay"));
     QJsonArray array;
-    for (const QVariantMap& row : rows)
-        array.append(QJsonObject::fromVariantMap(row));
+    for (const QVariantMap& row : rows) {
+        QJsonArray values;
+        for (const auto& c : table->columns)
+            values.append(QJsonValue::fromVariant(row.value(c.name)));
+        array.append(values);
+    }
     const QString json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
     const QStringList names{QStringLiteral("@fcomp"), QStringLiteral("@fye"), QStringLiteral("@fmon"),
                             QStringLiteral("@fdiv"), QStringLiteral("@frows")};

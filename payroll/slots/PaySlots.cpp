@@ -5,6 +5,8 @@
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/schema/Schema.h"
+#include "payroll/engine/PayRowAccess.h"
 
 namespace nemosa::pay {
 
@@ -25,8 +27,44 @@ QVariantMap CurrentRowOf(const DataSet& ds) {
     return map;
 }
 
+namespace {
+
+// The declared columns of a table among the wanted ones (columns a later migration adds are read
+// only once the program declares them).
+QString DeclaredColumns(const QString& table, const QStringList& wanted) {
+    const schema::TableDef* def = schema::FindTable(table);
+    QStringList present;
+    for (const QString& c : wanted)
+        if (!def || def->column(c))
+            present << c;
+    return present.join(QStringLiteral(", "));
+}
+
+// What the pay calculation reads of an employee and of a wage structure: a month of thousands of
+// employees does not carry their whole records through the data road.
+QString EmployeeColumns() {
+    static const QString columns = DeclaredColumns(
+        QStringLiteral("hx_emp"),
+        {QStringLiteral("comp_cd"), QStringLiteral("emp_cd"), QStringLiteral("emp_nm"), QStringLiteral("knro_type1"),
+         QStringLiteral("knro_type3"), QStringLiteral("payment"), QStringLiteral("dt_ipsa"),
+         QStringLiteral("tae_taejik_dt"), QStringLiteral("isja"), QStringLiteral("isseng"), QStringLiteral("div_tae"),
+         QStringLiteral("tax_auto"), QStringLiteral("tax_family"), QStringLiteral("tax_child"),
+         QStringLiteral("tax_percent")});
+    return columns;
+}
+
+QString StructureColumns() {
+    QStringList wanted{QStringLiteral("comp_cd"), QStringLiteral("emp_cd"), QStringLiteral("sikb1")};
+    for (int i = 1; i <= 16; ++i)
+        wanted << Slot(QStringLiteral("kb"), i) << Slot(QStringLiteral("kong"), i);
+    static const QString columns = DeclaredColumns(QStringLiteral("hx_emppay"), wanted);
+    return columns;
+}
+
+} // namespace
+
 QString EmployedEmployeesSql(const QString& comp) {
-    return QStringLiteral("select * from hx_emp where comp_cd = ") + SqlQuote(comp) +
+    return QStringLiteral("select ") + EmployeeColumns() + QStringLiteral(" from hx_emp where comp_cd = ") + SqlQuote(comp) +
            QStringLiteral(" and div_tae = ") + SqlQuote(QStringLiteral("재직")) + QStringLiteral(" order by emp_cd");
 }
 
@@ -71,7 +109,8 @@ PayMonthData LoadPayMonth(const PayMonthKey& key) {
     const QString month = SqlQuote(key.month());
     PayMonthData data;
     DataSet& emps = Open(PayEmpSlot, EmployedEmployeesSql(key.comp));
-    DataSet& pays = Open(PayStructureSlot, QStringLiteral("select * from hx_emppay where comp_cd = ") + comp);
+    DataSet& pays = Open(PayStructureSlot,
+                         QStringLiteral("select ") + StructureColumns() + QStringLiteral(" from hx_emppay where comp_cd = ") + comp);
     DataSet& items = Open(PayItemSlot, QStringLiteral("select * from hx_payitem where comp_cd = ") + comp);
     DataSet& comps = Open(PayCompSlot, QStringLiteral("select * from hx_comp where comp_cd = ") + comp);
     DataSet& views = Open(PayViewSlot, QStringLiteral("select * from vhx_kntae where comp_cd = ") + comp +
