@@ -103,6 +103,24 @@ bool AutomaticIncomeTax(QVariantMap& r, const PayInput& in, Notes& notes) {
     return true;
 }
 
+// kong03..kong06 of the automatic mode.
+void AutomaticInsurance(QVariantMap& r, const PayInput& in, bool hourly, double base, double employmentBase,
+                        Notes& notes) {
+    InsuranceRequest q;
+    q.ye = in.ye;
+    q.mon = in.mon;
+    q.hourly = hourly;
+    q.insured = Yes(in.emp, QStringLiteral("isja"));
+    q.base = base;
+    q.employmentBase = employmentBase;
+    const InsuranceShares s = InsuranceOf(in.calculators).Shares(q);
+    const Premium* shares[] = {&s.pension, &s.health, &s.care, &s.employment};
+    for (int i = 0; i < 4; ++i) {
+        Set(r, Slot(QStringLiteral("kong"), 3 + i), shares[i]->amount);
+        notes.add(Slot(QStringLiteral("kong"), 3 + i), shares[i]->text);
+    }
+}
+
 void Finish(QVariantMap& r, const PayInput& in, const Notes& notes) {
     notes.store(r);
     proc_payhap(r, in.emp);
@@ -249,19 +267,7 @@ PayOutcome Create_wolkb(const PayInput& in) {
             deduction(i, U);
         deduction(6, 1);
     } else {
-        InsuranceRequest q;
-        q.ye = in.ye;
-        q.mon = in.mon;
-        q.hourly = false;
-        q.insured = Yes(in.emp, QStringLiteral("isja"));
-        q.base = wolkb;  // totpay2 of a salaried row
-        q.employmentBase = wolkb;
-        const InsuranceShares s = InsuranceOf(in.calculators).Shares(q);
-        const Premium* shares[] = {&s.pension, &s.health, &s.care, &s.employment};
-        for (int i = 0; i < 4; ++i) {
-            Set(r, Slot(QStringLiteral("kong"), 3 + i), shares[i]->amount);
-            notes.add(Slot(QStringLiteral("kong"), 3 + i), shares[i]->text);
-        }
+        AutomaticInsurance(r, in, false, wolkb, wolkb, notes);  // totpay2 of a salaried row
     }
     for (int i = 7; i <= 16; ++i)
         deduction(i, U);
@@ -370,19 +376,7 @@ PayOutcome Create_sikb(const PayInput& in) {
         double total = 0;
         for (int i = 1; i <= 16; ++i)
             total += Num(r, Slot(QStringLiteral("kb"), i));
-        InsuranceRequest q;
-        q.ye = in.ye;
-        q.mon = in.mon;
-        q.hourly = true;
-        q.insured = Yes(in.emp, QStringLiteral("isja"));
-        q.base = h * 209;  // totpay2 of an hourly row
-        q.employmentBase = total;
-        const InsuranceShares s = InsuranceOf(in.calculators).Shares(q);
-        const Premium* shares[] = {&s.pension, &s.health, &s.care, &s.employment};
-        for (int i = 0; i < 4; ++i) {
-            Set(r, Slot(QStringLiteral("kong"), 3 + i), shares[i]->amount);
-            notes.add(Slot(QStringLiteral("kong"), 3 + i), shares[i]->text);
-        }
+        AutomaticInsurance(r, in, true, h * 209, total, notes);  // totpay2 of an hourly row
     }
     for (int i = 7; i <= 16; ++i)
         copy(i);
