@@ -17,6 +17,7 @@ const QList<MenuDef>& MainMenuTree() {
     static const QList<MenuDef> tree = {
         {QStringLiteral("  환경설정  "),
          {E("회사등록", "N7Click", "회사등록"), Sep(), E("회사급여설정", "N9Click", "회사급여설정"), Sep(),
+          E("법정요율관리", "", "법정요율관리"), Sep(),
           E("회원정보수정", "ID1Click", "회원정보수정"), Sep(), E("Data삭제", "")}},
         {QStringLiteral("  개인등록  "),
          {E("개인등록", "N10Click", "인사등록"), Sep(), E("개인별급여체계", "N11Click", "개인별급여체계"), Sep(),

@@ -7,6 +7,7 @@
 #include "employees/register/TfmIns_Emp.h"
 #include "company/compset/TfmIns_CompSet.h"
 #include "payroll/pay/TfmIns_Pay.h"
+#include "payroll/statutory/ui/TfmIns_Statutory.h"
 
 // The work windows the program links, by menu entry caption. A subsystem library adds its line here
 // (and links into nemosa_app) when its window lands; until then the entry says it is not built yet.
@@ -23,6 +24,7 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("회사급여설정"), [](QWidget* parent) { return new TfmIns_CompSet(parent); });
     // Payroll; the tool button "급여등록" opens the same entry.
     registry.add(QStringLiteral("급여등록"), [](QWidget* parent) { return new TfmIns_Pay(parent); });
+    registry.add(QStringLiteral("법정요율관리"), [](QWidget* parent) { return new TfmIns_Statutory(parent); });
 }
 
 } // namespace nemosa

@@ -3,6 +3,10 @@
 #include "common/Errors.h"
 #include "payroll/engine/PayEngine.h"
 #include "payroll/engine/PayRates.h"
+#include "payroll/engine/PayRowAccess.h"
+#include "payroll/slots/StatutoryCalculators.h"
+
+#include <memory>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,10 +86,18 @@ int RunPayCalc(CliIo& io) {
 
     try {
         in.hasAbsence = HasAbsence(kntae, in.emp.value(QStringLiteral("emp_cd")).toString());
-        // Given rates replace the dated figures entirely.
+        // Given rates replace the dated figures of insurance entirely; otherwise (and for the income
+        // tax of tax_auto employees) the figures in force in the pay month are read from the database.
         const RateInsurance fixed(RatesFromMap(rates, DefaultRates(in.ye, in.mon)));
-        const RateInsurance dated;
-        in.calculators.insurance = hasRates ? &fixed : &dated;
+        std::unique_ptr<MonthCalculators> dated;
+        const bool taxAuto = Yes(in.emp, QStringLiteral("tax_auto"));
+        const bool insurance = in.mode == InsuranceMode::Automatic || Member(request, QStringLiteral("save")).toBool();
+        if (taxAuto || (insurance && !hasRates)) {
+            dated = std::make_unique<MonthCalculators>(in.ye + u'-' + in.mon);
+            in.calculators = dated->calculators();
+        }
+        if (hasRates)
+            in.calculators.insurance = &fixed;
         const PayOutcome out = GeneratePayRow(in);
         if (out.status != PayStatus::Generated) {
             io.out << "null\n";

@@ -19,6 +19,13 @@ int RunCli(const QStringList& args, CliIo& io);
 /// Returns -1 when NAME is not one of them.
 int RunCommonCalc(const QString& name, const QStringList& args, CliIo& io);
 
+/// calc insurance | income-tax | severance | minimum-wage with the figures in force in the database.
+/// Returns -1 when NAME is not one of them.
+int RunStatutoryCalc(const QString& name, const QStringList& args, CliIo& io);
+
+/// rates list | set: the dated statutory figures.
+int RunRatesCommand(const QStringList& args, CliIo& io);
+
 /// calc wage-structure: a JSON request on standard input, the hx_emppay row as JSON on standard output.
 int RunWageStructureCalc(CliIo& io);
 

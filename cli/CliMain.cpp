@@ -19,11 +19,14 @@ int RunCli(const QStringList& args, CliIo& io) {
     if (command == QStringLiteral("install-config")) return RunInstallConfig(args.mid(1), io);
     if (command == QStringLiteral("structures")) return RunStructuresCommand(args.mid(1), io);
     if (command == QStringLiteral("payroll")) return RunPayrollCommand(args.mid(1), io);
+    if (command == QStringLiteral("rates")) return RunRatesCommand(args.mid(1), io);
     if (command == QStringLiteral("calc") && args.size() >= 2) {
         if (args[1] == QStringLiteral("wage-structure"))
             return RunWageStructureCalc(io);
         if (args[1] == QStringLiteral("pay"))
             return RunPayCalc(io);
+        if (const int rc = RunStatutoryCalc(args[1], args.mid(2), io); rc >= 0)
+            return rc;
         const int rc = RunCommonCalc(args[1], args.mid(2), io);
         if (rc >= 0)
             return rc;

@@ -123,7 +123,9 @@ void TfmIns_CompSet::buildControls() {
                               QStringLiteral("보험료부과\n대상여부"),
                               QStringLiteral("기본급여에서\n차감여부"),
                               QStringLiteral("지급시간"),
-                              QStringLiteral("공제항목")};
+                              QStringLiteral("공제항목"),
+                              QStringLiteral("비과세"),
+                              QStringLiteral("비과세\n월한도")};
     for (int c = 0; c < headers.size(); ++c)
         grid->addWidget(Caption(headers[c], this), 0, c + 1);
 
@@ -159,6 +161,13 @@ void TfmIns_CompSet::buildControls() {
             grid->addWidget(flagBox(QStringLiteral("isBo") + kb), row, 4);
             if (row <= 14)
                 grid->addWidget(flagBox(QStringLiteral("IsCh") + kb), row, 5);
+            // Non-taxable part of the item, left out of the withholding look-up (meals: 200,000 a month).
+            grid->addWidget(flagBox(QStringLiteral("taxfree") + kb), row, 8);
+            auto* limit = new QLineEdit(this);
+            limit->setObjectName(QStringLiteral("taxlim") + kb);
+            limit->setMaximumWidth(90);
+            m_binder.bindLineEdit(limit, limit->objectName());
+            grid->addWidget(limit, row, 9);
         }
 
         auto* hours = new QLineEdit(this);

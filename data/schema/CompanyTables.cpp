@@ -26,16 +26,22 @@ QList<TableDef> CompanyTables() {
                   .editedByWrapper();
 
     // One row per company: names of the 16 allowance and 16 deduction slots and their flags.
-    tables << TableBuilder(QStringLiteral("hx_payitem"))
-                  .text(QStringLiteral("comp_cd"), kCodeWidth)
-                  .texts(Numbered(QStringLiteral("kb"), 1, 16), kLineWidth)
-                  .texts(Numbered(QStringLiteral("kong"), 1, 16), kLineWidth)
-                  .texts(Numbered(QStringLiteral("iskb"), 9, 16), kShortWidth)
-                  .texts(Numbered(QStringLiteral("isbo"), 9, 16), kShortWidth)
-                  .texts(Numbered(QStringLiteral("isch"), 9, 14), kShortWidth)
-                  .texts(Numbered(QStringLiteral("kbt"), 1, 16), kLineWidth)
-                  .key({QStringLiteral("comp_cd")})
-                  .editedByWrapper();
+    {
+        TableBuilder b(QStringLiteral("hx_payitem"));
+        b.text(QStringLiteral("comp_cd"), kCodeWidth)
+            .texts(Numbered(QStringLiteral("kb"), 1, 16), kLineWidth)
+            .texts(Numbered(QStringLiteral("kong"), 1, 16), kLineWidth)
+            .texts(Numbered(QStringLiteral("iskb"), 9, 16), kShortWidth)
+            .texts(Numbered(QStringLiteral("isbo"), 9, 16), kShortWidth)
+            .texts(Numbered(QStringLiteral("isch"), 9, 14), kShortWidth)
+            .texts(Numbered(QStringLiteral("kbt"), 1, 16), kLineWidth);
+        // Non-taxable items among kb09..kb16 and the monthly amount exempt (added by migration 3).
+        for (const auto& name : Numbered(QStringLiteral("taxfree"), 9, 16))
+            b.text(name, kShortWidth).withDefault(QStringLiteral("'NO'"));
+        for (const auto& name : Numbered(QStringLiteral("taxlim"), 9, 16))
+            b.number(name).withDefault(QStringLiteral("200000"));
+        tables << b.key({QStringLiteral("comp_cd")}).editedByWrapper();
+    }
 
     // One row per company and date.
     tables << TableBuilder(QStringLiteral("hx_cal"))

@@ -59,6 +59,13 @@ QList<TableDef> EmployeeTables() {
                           QStringLiteral("hal_rate4"), QStringLiteral("hal_rate5")},
                          kShortWidth)
                   .texts({QStringLiteral("isauto"), QStringLiteral("isprint"), QStringLiteral("isseng")}, kShortWidth)
+                  // Withholding from the table (added by migration 3): 갑근세자동, 공제대상가족수,
+                  // 8세이상20세이하자녀수, 원천징수비율.
+                  .text(QStringLiteral("tax_auto"), kShortWidth)
+                  .withDefault(QStringLiteral("'YES'"))
+                  .integer(QStringLiteral("tax_family"), QStringLiteral("1"))
+                  .integer(QStringLiteral("tax_child"), QStringLiteral("0"))
+                  .integer(QStringLiteral("tax_percent"), QStringLiteral("100"))
                   .key(kEmpKey)
                   .editedByWrapper();
 

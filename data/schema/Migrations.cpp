@@ -3,6 +3,7 @@
 #include "data/schema/Schema.h"
 
 #include "data/schema/DdlDialect.h"
+#include "data/schema/StatutorySeed.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -92,6 +93,43 @@ QString SeedLaborOffice(MigrationContext& ctx) {
     return QString();
 }
 
+// The dated statutory figures with their shipped rows, and the withholding columns of employees and
+// pay items. Employees stored before this migration keep their hand-entered income tax
+// (tax_auto "NO"); new ones default to "YES".
+QString AddStatutoryFigures(MigrationContext& ctx) {
+    const Backend backend = ctx.dialect.backend();
+    const TableDef* statutory = FindTable(QStringLiteral("hx_statutory"));
+    if (!ObjectExists(ctx.db, backend, statutory->name))
+        if (QString error = CreateTable(ctx.db, backend, *statutory); !error.isEmpty())
+            return error;
+    for (const char* name : {"hx_emp", "hx_payitem"})
+        if (QString error = AppendMissingColumns(ctx.db, backend, *FindTable(QLatin1String(name))); !error.isEmpty())
+            return error;
+    if (QString error = Exec(ctx.db, QStringLiteral("UPDATE hx_emp SET tax_auto = 'NO'")); !error.isEmpty())
+        return error;
+    for (const auto& row : StatutorySeedRows()) {
+        QSqlQuery exists(ctx.db);
+        exists.prepare(QStringLiteral("SELECT COUNT(*) FROM hx_statutory WHERE fig_nm = ? AND eff_month = ?"));
+        exists.addBindValue(row.name);
+        exists.addBindValue(row.month);
+        if (!exists.exec() || !exists.next())
+            return exists.lastError().text();
+        if (exists.value(0).toInt() > 0)
+            continue;
+        QSqlQuery insert(ctx.db);
+        insert.prepare(QStringLiteral("INSERT INTO hx_statutory (fig_nm, eff_month, fig_value, source, verified, "
+                                      "state_chk) VALUES (?, ?, ?, ?, ?, 0)"));
+        insert.addBindValue(row.name);
+        insert.addBindValue(row.month);
+        insert.addBindValue(row.value);
+        insert.addBindValue(row.source);
+        insert.addBindValue(row.verified ? QStringLiteral("YES") : QStringLiteral("NO"));
+        if (!insert.exec())
+            return insert.lastError().text();
+    }
+    return QString();
+}
+
 // hx_pay.calc_note: the per-slot calculation texts of a generated pay row.
 QString AddPayCalcNote(MigrationContext& ctx) {
     return AppendMissingColumns(ctx.db, ctx.dialect.backend(), *FindTable(QStringLiteral("hx_pay")));
@@ -102,6 +140,7 @@ const QList<Migration>& AllMigrations() {
     static const QList<Migration> migrations = {
         {1, QStringLiteral("tables and views"), CreateTablesAndViews},
         {2, QStringLiteral("default labour office"), SeedLaborOffice},
+        {3, QStringLiteral("statutory figures and withholding columns"), AddStatutoryFigures},
         {4, QStringLiteral("pay rows keep their calculation texts"), AddPayCalcNote},
     };
     return migrations;

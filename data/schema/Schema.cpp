@@ -21,7 +21,8 @@ QStringList TableDef::columnNames() const {
 const QList<TableDef>& Tables() {
     static const QList<TableDef> tables = [] {
         QList<TableDef> all;
-        all << ShellTables() << CompanyTables() << EmployeeTables() << AttendanceTables() << PayrollTables();
+        all << ShellTables() << CompanyTables() << EmployeeTables() << AttendanceTables() << PayrollTables()
+            << StatutoryTables();
         return all;
     }();
     return tables;

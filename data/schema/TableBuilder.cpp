@@ -40,6 +40,11 @@ TableBuilder& TableBuilder::integer(const QString& name, const QString& defaultV
     return *this;
 }
 
+TableBuilder& TableBuilder::withDefault(const QString& literal) {
+    m_table.columns.last().defaultValue = literal;
+    return *this;
+}
+
 TableBuilder& TableBuilder::key(const QStringList& columns) {
     m_table.primaryKey = columns;
     return *this;

@@ -18,6 +18,8 @@ public:
     TableBuilder& number(const QString& name);
     TableBuilder& numbers(const QStringList& names);
     TableBuilder& integer(const QString& name, const QString& defaultValue = QString());
+    /// Gives the column declared last a default (an SQL literal, "'YES'" or "100").
+    TableBuilder& withDefault(const QString& literal);
     TableBuilder& key(const QStringList& columns);
     TableBuilder& references(const QStringList& columns, const QString& table, const QStringList& refColumns);
     TableBuilder& index(const QString& name, const QStringList& columns);
@@ -37,6 +39,7 @@ QList<TableDef> CompanyTables();
 QList<TableDef> EmployeeTables();
 QList<TableDef> AttendanceTables();
 QList<TableDef> PayrollTables();
+QList<TableDef> StatutoryTables();
 
 // Common widths of the declarations (generous: nothing a user types may be cut).
 inline constexpr int kCodeWidth = 20;

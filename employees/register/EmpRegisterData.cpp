@@ -131,6 +131,11 @@ void SetEmployeeDefaults(DataSet& emp, const QString& comp, const QString& code,
         emp.SetValue(QStringLiteral("isauto"), QStringLiteral("NO"));
     }
     emp.SetValue(QStringLiteral("div_tae"), QStringLiteral("재직"));
+    // New employees take their income tax from the withholding table.
+    emp.SetValue(QStringLiteral("tax_auto"), QStringLiteral("YES"));
+    emp.SetValue(QStringLiteral("tax_family"), 1);
+    emp.SetValue(QStringLiteral("tax_child"), 0);
+    emp.SetValue(QStringLiteral("tax_percent"), 100);
     emp.SetValue(QStringLiteral("state_chk"), 1);
 }
 

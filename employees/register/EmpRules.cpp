@@ -76,8 +76,9 @@ double ComputedHourlyWage(const QString& payKind, const QString& annualSplit, do
     return RoundHalfEven(RoundHalfEven(payment / n) / hours);
 }
 
-std::optional<QString> MinimumWageWarning(const QString& name, double hourlyWage, double basePay) {
-    if (hourlyWage < MinimumHourlyWage && basePay > 0)
+std::optional<QString> MinimumWageWarning(const QString& name, double hourlyWage, double basePay,
+                                          double minimumWage) {
+    if (minimumWage > 0 && hourlyWage < minimumWage && basePay > 0)
         return name + QStringLiteral("님은 산정시급이 최저임금 이하입니다.");
     return std::nullopt;
 }

@@ -8,9 +8,6 @@
 // Figures and checks of the employee register that need no window and no database.
 namespace nemosa::emp {
 
-/// The hourly wage below which a save warns (a fixed constant of the check, not a setting).
-constexpr double MinimumHourlyWage = 6470;
-
 /// Values of the forced-hours save, indexed by allowance slot 1..16 (index 0 unused).
 struct ForcedHoursInput {
     double payment = 0;
@@ -44,8 +41,10 @@ double ComputedHourlyWage(const QString& payKind, const QString& annualSplit, do
                           double totTime);
 
 /// The minimum-wage warning after a save: the name followed by "님은 산정시급이 최저임금 이하입니다."
-/// when the wage is below MinimumHourlyWage and base pay is above 0.
-std::optional<QString> MinimumWageWarning(const QString& name, double hourlyWage, double basePay);
+/// when the wage is below the minimum wage in force and base pay is above 0. A minimum wage of 0
+/// (none stored) warns of nothing.
+std::optional<QString> MinimumWageWarning(const QString& name, double hourlyWage, double basePay,
+                                          double minimumWage);
 
 /// A number typed in a box ("2,090,000", " 2.5 "); an empty box is 0. Throws InputError
 /// "<caption>: '<text>'은(는) 올바른 숫자가 아닙니다." otherwise.

@@ -10,6 +10,9 @@
 #include "employees/register/EmpListPanel.h"
 #include "employees/register/EmpPayPages.h"
 #include "employees/register/EmpPersonalPage.h"
+#include "employees/register/EmpTaxGroup.h"
+
+#include <QDate>
 #include "employees/register/EmpRegisterData.h"
 #include "employees/register/EmpRules.h"
 #include "employees/register/EmpSchedulePages.h"
@@ -50,6 +53,7 @@ TfmIns_Emp::TfmIns_Emp(QWidget* parent) : QDialog(parent) {
     body->addWidget(m_list, 0);
     auto* right = new QVBoxLayout;
     right->addWidget(m_personal);
+    right->addWidget(new EmpTaxGroup(*m_empForm, this));
     auto* lower = new QHBoxLayout;
     lower->addWidget(m_schedule, 1);
     lower->addWidget(m_pay, 1);
@@ -271,7 +275,8 @@ void TfmIns_Emp::RefreshDisplay(bool afterSave) {
     m_pay->showTotals(pay);
     if (afterSave && havePay)
         if (const auto warning = MinimumWageWarning(e.Text(QStringLiteral("emp_nm")), wage,
-                                                    pay.Number(QStringLiteral("kb01"))))
+                                                    pay.Number(QStringLiteral("kb01")),
+                                                    MinimumWageInForce(QDate::currentDate())))
             Messages().show(*warning);
 }
 

@@ -13,6 +13,9 @@
 #include "employees/register/EmpRules.h"
 #include "employees/register/EmpSchedulePages.h"
 #include "employees/register/TfmIns_Emp.h"
+#include "employees/register/EmpTaxGroup.h"
+
+#include <QDate>
 
 #include <QComboBox>
 #include <QLabel>
@@ -222,7 +225,7 @@ void TfmIns_Emp::SaveCurrentEmployee() {
             ComputedHourlyWage(e.Text(QStringLiteral("knro_type1")), e.Text(QStringLiteral("knro_type3")),
                                e.Number(QStringLiteral("payment")), pay.Number(QStringLiteral("sikb1")),
                                pay.Number(QStringLiteral("tot_time"))),
-            pay.Number(QStringLiteral("kb01")));
+            pay.Number(QStringLiteral("kb01")), MinimumWageInForce(QDate::currentDate()));
     ReloadAndSelect(code);
     if (warning)
         Messages().show(*warning);

@@ -4,6 +4,7 @@
 #include "data/DataSetSlots.h"
 #include "employees/EmpPost.h"
 #include "employees/slots/SlotRows.h"
+#include "employees/slots/StructureWithholding.h"
 
 namespace nemosa {
 
@@ -23,6 +24,7 @@ WageStructureResult RunGenerator(Generator generator) {
     try {
         const wage::WageRowsIn in = EmpPost_Init();
         result.row = generator(in);
+        ApplyStructureWithholdingInForce(in.emp, in.payitem, result.row);
         EmpPost_Amounts(result.row);
         result.generated = true;
     } catch (const InputError& e) {
@@ -60,8 +62,10 @@ WageStructureResult EmpPost_ByWorkType() {
     try {
         const wage::WageRowsIn in = EmpPost_Init();
         WageStructureResult result = GenerateWageStructure(in.emp, in.comp, in.payitem, in.emppay);
-        if (result.ok && result.generated)
+        if (result.ok && result.generated) {
+            ApplyStructureWithholdingInForce(in.emp, in.payitem, result.row);
             EmpPost_Amounts(result.row);
+        }
         return result;
     } catch (const InputError& e) {
         WageStructureResult failed;

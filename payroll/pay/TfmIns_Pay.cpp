@@ -239,10 +239,7 @@ void TfmIns_Pay::FormShow() {
         m_year->setCurrentText(Session().WorkYear);
     if (!Session().WorkMonth.isEmpty())
         m_month->setCurrentText(Session().WorkMonth);
-    RunShowingErrors([this] {
-        m_data = LoadPayMonth(key());
-        m_dataMonth = key().month();
-    });
+    RunShowingErrors([this] { loadMonth(); });
 
     for (int i = 1; i <= 16; ++i) {
         for (const QString& prefix : {QStringLiteral("kb"), QStringLiteral("kong")}) {
@@ -287,10 +284,23 @@ void TfmIns_Pay::GRDEmpCellClick(int row) {
 
 void TfmIns_Pay::reloadMonthIfChanged() {
     // The absences and attendance sums belong to the month in the boxes.
-    if (m_dataMonth == key().month())
-        return;
+    if (m_dataMonth != key().month())
+        loadMonth();
+}
+
+void TfmIns_Pay::loadMonth() {
     m_data = LoadPayMonth(key());
     m_dataMonth = key().month();
+    if (m_fixedCalculators)
+        return;
+    // The dated statutory figures of the month; without them the window's own rates apply.
+    m_dated.reset();
+    m_calculators = {};
+    try {
+        m_dated = std::make_unique<MonthCalculators>(key().month());
+        m_calculators = m_dated->calculators();
+    } catch (const InputError&) {
+    }
 }
 
 void TfmIns_Pay::btnInsertClick() {
@@ -341,7 +351,8 @@ void TfmIns_Pay::N5Click() {
     progress.setMinimumDuration(500);
     PayMonthOptions options;
     options.mode = InsuranceModeFromText(m_insu->currentText());
-    options.calculators = m_calculators;
+    if (m_fixedCalculators)
+        options.calculators = m_calculators;
     options.progress = [&progress](const QString& name, int index, int count) {
         progress.setMaximum(count);
         progress.setValue(index - 1);

@@ -2,11 +2,14 @@
 
 #include "common/WorkWindow.h"
 #include "payroll/slots/PayMonthGeneration.h"
+#include "payroll/slots/StatutoryCalculators.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -38,8 +41,11 @@ public:
     QLabel* totalLabel(const QString& column) const { return m_totals.value(column); }
     const QVariantMap& row() const { return m_row; }
     const QString& currentEmpCode() const { return m_currentEmpCode; }
-    /// What the calculations compute with (tests and the statutory tables).
-    void setCalculators(const pay::PayCalculators& c) { m_calculators = c; }
+    /// What the calculations compute with instead of the dated statutory figures of the month.
+    void setCalculators(const pay::PayCalculators& c) {
+        m_calculators = c;
+        m_fixedCalculators = true;
+    }
 
 public slots:
     void FormShow() override;
@@ -66,6 +72,7 @@ private:
     void showTotals();
     void writeRowToSlot();
     void reloadMonthIfChanged();
+    void loadMonth();
 
     QComboBox* m_year = nullptr;
     QComboBox* m_month = nullptr;
@@ -82,6 +89,8 @@ private:
     pay::PayMonthData m_data;
     QString m_dataMonth;  ///< "yyyy-mm" of m_data
     pay::PayCalculators m_calculators;
+    bool m_fixedCalculators = false;
+    std::unique_ptr<pay::MonthCalculators> m_dated;
     QVariantMap m_row;
     QString m_currentEmpCode;
     int m_loadingFlag = 1;

@@ -4,6 +4,9 @@
 #include "common/NumberFormat.h"
 #include "payroll/engine/PayRowAccess.h"
 #include "payroll/slots/PayMonthStore.h"
+#include "payroll/slots/StatutoryCalculators.h"
+
+#include <memory>
 
 namespace nemosa::pay {
 
@@ -16,6 +19,21 @@ PayMonthSummary GeneratePayMonth(const PayMonthKey& key, const PayMonthOptions& 
         s.ok = false;
         s.error = e.text();
         return s;
+    }
+    // The dated statutory figures of the month, unless the caller brings its own.
+    PayCalculators calculators = options.calculators;
+    std::unique_ptr<MonthCalculators> dated;
+    if (!calculators.insurance) {
+        try {
+            dated = std::make_unique<MonthCalculators>(key.month());
+            calculators = dated->calculators();
+        } catch (const InputError& e) {
+            if (options.mode == InsuranceMode::Automatic) {
+                s.ok = false;
+                s.error = e.text();
+                return s;
+            }
+        }
     }
     s.employees = int(data.employees.size());
     QList<QVariantMap> rows;
@@ -31,7 +49,9 @@ PayMonthSummary GeneratePayMonth(const PayMonthKey& key, const PayMonthOptions& 
             return s;
         }
         try {
-            const PayOutcome out = GeneratePayRow(data.inputFor(emp, key, options.mode, {}));
+            PayInput in = data.inputFor(emp, key, options.mode, {});
+            in.calculators = calculators;
+            const PayOutcome out = GeneratePayRow(in);
             if (out.status == PayStatus::NoStructure) {
                 s.skipped << SkippedEmployee{code, name, QStringLiteral("급여체계가 없습니다.")};
                 continue;

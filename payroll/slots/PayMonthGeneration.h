@@ -28,7 +28,7 @@ struct PayMonthSummary {
 
 struct PayMonthOptions {
     InsuranceMode mode = InsuranceMode::Direct;
-    PayCalculators calculators;
+    PayCalculators calculators;  ///< none: the dated statutory figures of the month
     /// Before each employee: name, 1-based position, count. Returning false cancels the run.
     std::function<bool(const QString& empNm, int index, int count)> progress;
 };

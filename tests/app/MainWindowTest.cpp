@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, MenuTreeWithItsCaptionsAndSeparators) {
                                            QStringLiteral("  근태관리  "), QStringLiteral("  급여관리  "),
                                            QStringLiteral("  퇴직관리  "), QStringLiteral("  도움말  "),
                                            QStringLiteral("메모장"), QStringLiteral(" 종료  ")}));
-    EXPECT_EQ(entries(0).join(QLatin1Char('|')), QStringLiteral("회사등록|-|회사급여설정|-|회원정보수정|-|Data삭제"));
+    EXPECT_EQ(entries(0).join(QLatin1Char('|')), QStringLiteral("회사등록|-|회사급여설정|-|법정요율관리|-|회원정보수정|-|Data삭제"));
     EXPECT_EQ(entries(1).join(QLatin1Char('|')), QStringLiteral("개인등록|-|개인별급여체계|-|근로계약서|-|근로자명부"));
     EXPECT_EQ(entries(2).join(QLatin1Char('|')), QStringLiteral("달력관리|-|근태등록|-|개인별근태현황"));
     EXPECT_EQ(entries(3).join(QLatin1Char('|')),

@@ -57,11 +57,12 @@ TEST(ForcedHours, OneHourOrLessIsNoInput) {
     EXPECT_TRUE(ComputeForcedHours(Pay(2090000, 1.5)).ok);
 }
 
-TEST(MinimumWage, WarnsBelow6470WithBasePay) {
-    EXPECT_EQ(MinimumWageWarning(QStringLiteral("홍길동"), 6469, 1352021).value_or(QString()),
+TEST(MinimumWage, WarnsBelowTheWageInForceWithBasePay) {
+    EXPECT_EQ(MinimumWageWarning(QStringLiteral("홍길동"), 10319, 2156671, 10320).value_or(QString()),
               QStringLiteral("홍길동님은 산정시급이 최저임금 이하입니다."));
-    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 6470, 1352230).has_value());
-    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 5000, 0).has_value());
+    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 10320, 2156880, 10320).has_value());
+    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 5000, 0, 10320).has_value());
+    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 5000, 1045000, 0).has_value());   // none stored
 }
 
 TEST(ComputedWage, AnnualSalaryUsesStoredHours) {

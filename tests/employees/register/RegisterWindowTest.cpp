@@ -3,9 +3,11 @@
 #include "employees/register/EmpListPanel.h"
 #include "employees/register/EmpPayPages.h"
 #include "employees/register/EmpSchedulePages.h"
+#include "payroll/statutory/store/StatutoryStore.h"
 #include "tests/employees/register/RegisterFixture.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -89,12 +91,17 @@ TEST_F(RegisterWindow, ForcedModeWithoutHoursSavesTheRest) {
     EXPECT_EQ(pay(QStringLiteral("kb01"), code), QStringLiteral("0"));
 }
 
-TEST_F(RegisterWindow, MinimumWageWarningBelow6470Only) {
-    addEmployee(QStringLiteral("김철수"), QString::number(6469 * 209));
+// The check compares with the minimum wage in force this month, as stored in the dated figures.
+TEST_F(RegisterWindow, MinimumWageWarningBelowTheWageInForceOnly) {
+    const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+    ASSERT_EQ(statutory::SaveDatedFigure({statutory::figure::MinimumWage, month, QStringLiteral("9000"),
+                                          QStringLiteral("test"), true}),
+              QString());
+    addEmployee(QStringLiteral("김철수"), QString::number(8999 * 209));
     saveForced(QStringLiteral("209"));
     EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("김철수") + WarningTail});
 
-    addEmployee(QStringLiteral("이영희"), QString::number(6470 * 209));
+    addEmployee(QStringLiteral("이영희"), QString::number(9000 * 209));
     saveForced(QStringLiteral("209"));
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'\n').toStdString();
 }

@@ -65,7 +65,8 @@ TEST(PayCli, NullWhenNothingIsGeneratedAndSaveRecomputesEmploymentInsurance) {
     EXPECT_EQ(r.out, QStringLiteral("null\n"));
 
     r = CalcPay(QStringLiteral("{") + Emp + QStringLiteral(R"("emppay": {"kb01": 2300000, "kb09": 200000, "kong06": 5},
-        "payitem": {"isBo09": "NO"}, "ye": "2024", "mon": "04", "insurance": "직접입력", "save": true})"));
+        "payitem": {"isBo09": "NO"}, "ye": "2024", "mon": "04", "insurance": "직접입력", "save": true,
+        "rates": {"employment_rate": 0.9}})"));
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     EXPECT_EQ(r.row().value(QStringLiteral("kong06")).toDouble(), 20700);
     EXPECT_EQ(r.row().value(QStringLiteral("konghap")).toDouble(), 20700);

@@ -30,8 +30,8 @@ QString PayDb::value(const QString& sql) {
 void PayDb::addEmployee(const QString& empCd, const QString& name, const QString& type, const QString& extra) {
     const QString payment = type == QStringLiteral("시급제") ? QStringLiteral("10000") : QStringLiteral("2090000");
     exec(QStringLiteral("insert into hx_emp (comp_cd, emp_cd, emp_nm, knro_type1, payment, dt_ipsa, isja, isseng, "
-                        "div_tae, state_chk) values ('C001', '%1', '%2', '%3', %4, '2020-03-02', 'YES', 'YES', "
-                        "'재직', 0)")
+                        "div_tae, tax_auto, state_chk) values ('C001', '%1', '%2', '%3', %4, '2020-03-02', 'YES', "
+                        "'YES', '재직', 'NO', 0)")
              .arg(empCd, name, type, payment));
     if (!extra.isEmpty())
         exec(QStringLiteral("update hx_emp set %1 where comp_cd = 'C001' and emp_cd = '%2'").arg(extra, empCd));

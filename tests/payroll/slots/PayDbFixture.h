@@ -21,7 +21,7 @@ public:
     QStringList rows(const QString& sql) { return db.rows(sql); }
     QString value(const QString& sql);
 
-    /// An employed, insured employee; `type` "월급제" (payment 2,090,000) or "시급제" (10,000).
+    /// An employed, insured employee with income tax from the wage structure (tax_auto "NO"); `type` "월급제" (payment 2,090,000) or "시급제" (10,000).
     void addEmployee(const QString& empCd, const QString& name, const QString& type = QStringLiteral("월급제"),
                      const QString& extra = QString());
     /// A wage structure: sikb1 10,000, kb01 1,740,000, kb08 350,000, kb09 100,000, kong01 20,000, kong06 18,000.
