@@ -1,6 +1,7 @@
 #include "tests/payroll/slots/PayDbFixture.h"
 
 #include "cli/CliCommands.h"
+#include "common/Rounding.h"
 #include "payroll/slots/PayMonthGeneration.h"
 
 #include <gtest/gtest.h>
@@ -123,3 +124,25 @@ TEST_P(PayMonthGenerationTest, BatchCommandPrintsTheSummary) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, PayMonthGenerationTest,
                          ::testing::Values(schema::Backend::Sqlite, schema::Backend::Postgres), BackendName);
+
+TEST_P(PayMonthGenerationTest, AutomaticModeAndIncomeTaxUseTheFiguresInForce) {
+    NEMOSA_REQUIRE_DB(f.db);
+    f.exec(QStringLiteral("update hx_emp set tax_auto = 'YES', tax_family = 1 where emp_cd = 'E001'"));
+    PayMonthOptions automatic;
+    automatic.mode = InsuranceMode::Automatic;
+    const PayMonthKey january{QStringLiteral("C001"), QStringLiteral("2026"), QStringLiteral("01"), QStringLiteral("급여")};
+    const PayMonthSummary s = GeneratePayMonth(january, automatic);
+    ASSERT_TRUE(s.ok) << s.error.toStdString();
+    auto text = [&](const char* column) {
+        return f.value(QStringLiteral("select %1 from hx_pay where emp_cd = 'E001' and ye = '2026' and mon = '01'")
+                           .arg(QString::fromUtf8(column)));
+    };
+    auto value = [&](const char* column) { return text(column).toDouble(); };
+    EXPECT_DOUBLE_EQ(value("kong03"), 99270);  // 2,090,000 × 4.75 % = 99,275, cut to 10 won
+    EXPECT_DOUBLE_EQ(value("kong06"), 18810);  // 2,090,000 × 0.9 %
+    // Income tax from the withholding table on the month's 2,190,000, not the structure's 20,000.
+    EXPECT_NE(value("kong01"), 20000);
+    EXPECT_DOUBLE_EQ(value("kong02"), Trunc(value("kong01") / 100) * 10);
+    const QString notes = text("calc_note");
+    EXPECT_TRUE(notes.contains(QStringLiteral("간이세액표"))) << notes.toStdString();
+}
