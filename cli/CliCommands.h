@@ -51,5 +51,10 @@ int RunNightHoursCalc(const QStringList& args, CliIo& io);
 int RunAttendanceCommand(const QStringList& args, CliIo& io);
 /// leave-ledger --company CODE --year YYYY [--mode 1|2] [--connection TEXT]
 int RunLeaveLedgerCommand(const QStringList& args, CliIo& io);
+/// calc pay: a JSON request on standard input, the generated hx_pay row (or null) on standard output.
+int RunPayCalc(CliIo& io);
+
+/// payroll generate --company CODE --month YYYY-MM [--kind K] [--insurance M] [--connection TEXT].
+int RunPayrollCommand(const QStringList& args, CliIo& io);
 
 } // namespace nemosa::cli

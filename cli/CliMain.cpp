@@ -14,6 +14,8 @@ int RunCalcCommand(const QStringList& args, CliIo& io) {
         return -1;
     if (args[0] == QStringLiteral("wage-structure"))
         return RunWageStructureCalc(io);
+    if (args[0] == QStringLiteral("pay"))
+        return RunPayCalc(io);
     if (args[0] == QStringLiteral("attendance-day"))
         return RunAttendanceDayCalc(io);
     if (args[0] == QStringLiteral("night-hours"))
@@ -37,12 +39,14 @@ struct Command {
 // One line per command; the usage text is made from this table.
 const std::vector<Command>& Commands() {
     static const std::vector<Command> table = {
-        {"calc", "NAME ARGS... | wage-structure < request.json | attendance-day < request.json | night-hours B E | insurance MONTH BASE | income-tax MONTH PAY FAMILY CHILDREN [PERCENT] | severance < request.json | minimum-wage DATE", RunCalcCommand},
+        {"calc", "NAME ARGS... | wage-structure < request.json | pay < request.json | attendance-day < request.json | night-hours B E | insurance MONTH BASE | income-tax MONTH PAY FAMILY CHILDREN [PERCENT] | severance < request.json | minimum-wage DATE", RunCalcCommand},
         {"init", "[--connection TEXT]", RunInitCommand},
         {"handshake", "[--connection TEXT] < request.json", RunHandshakeCommand},
         {"structures", "regenerate --company CODE [--connection TEXT]", RunStructuresCommand},
         {"attendance", "generate --company CODE --month YYYY-MM [--employee CODE] [--connection TEXT]",
          RunAttendanceCommand},
+        {"payroll", "generate --company CODE --month YYYY-MM [--kind 급여] [--insurance 자동계산|직접입력] [--connection TEXT]",
+         RunPayrollCommand},
         {"leave-ledger", "--company CODE --year YYYY [--mode 1|2] [--connection TEXT]", RunLeaveLedgerCommand},
         {"rates", "list | set NAME YYYY-MM VALUE [SOURCE] [--unverified] [--connection TEXT]", RunRatesCommand},
         {"install-config", "--program-folder DIR [--data-root DIR]", RunInstallConfig},

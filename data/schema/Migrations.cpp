@@ -130,12 +130,18 @@ QString AddStatutoryFigures(MigrationContext& ctx) {
     return QString();
 }
 
+// hx_pay.calc_note: the per-slot calculation texts of a generated pay row.
+QString AddPayCalcNote(MigrationContext& ctx) {
+    return AppendMissingColumns(ctx.db, ctx.dialect.backend(), *FindTable(QStringLiteral("hx_pay")));
+}
+
 // Append new migrations at the end with the next number; never change an applied one.
 const QList<Migration>& AllMigrations() {
     static const QList<Migration> migrations = {
         {1, QStringLiteral("tables and views"), CreateTablesAndViews},
         {2, QStringLiteral("default labour office"), SeedLaborOffice},
         {3, QStringLiteral("statutory figures and withholding columns"), AddStatutoryFigures},
+        {4, QStringLiteral("pay rows keep their calculation texts"), AddPayCalcNote},
     };
     return migrations;
 }

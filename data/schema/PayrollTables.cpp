@@ -24,6 +24,8 @@ QList<TableDef> PayrollTables() {
             .numbers({QStringLiteral("kbhap"), QStringLiteral("konghap"), QStringLiteral("silpay")});
         for (int i = 1; i <= 7; ++i)
             b.number(QStringLiteral("ki_time%1").arg(i));
+        // The calculation text of each generated slot (JSON object slot -> text), for slips and windows.
+        b.text(QStringLiteral("calc_note"));
         b.key({QStringLiteral("comp_cd"), QStringLiteral("emp_cd"), QStringLiteral("ye"), QStringLiteral("mon"),
                QStringLiteral("div")})
             // An employee with pay rows cannot be deleted.

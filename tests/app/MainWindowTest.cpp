@@ -182,8 +182,8 @@ TEST_F(MainWindowTest, WorkWindowIsPlacedShownModallyAndDestroyed) {
 }
 
 TEST_F(MainWindowTest, EntryWithoutItsWindowSaysSo) {
-    entry(QStringLiteral("급여등록"))->trigger();
-    EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("급여등록 화면은 아직 준비되지 않았습니다.")});
+    entry(QStringLiteral("급여이체리스트"))->trigger();
+    EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("급여이체리스트 화면은 아직 준비되지 않았습니다.")});
     env.messages().clear();
     entry(QStringLiteral("Data삭제"))->trigger();
     entry(QStringLiteral("홈페이지"))->trigger();

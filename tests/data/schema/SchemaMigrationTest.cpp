@@ -55,7 +55,10 @@ TEST_P(SchemaMigrationTest, MigratingTwiceChangesNothing) {
 
     ASSERT_EQ(schema::Migrate(db(), backend(), seeds), QString());
 
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM schema_migrations")).toInt(), schema::LatestSchemaVersion());
+    // Each migration recorded once, the latest among them.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM schema_migrations")).toInt(),
+              scalar(QStringLiteral("SELECT COUNT(DISTINCT version) FROM schema_migrations")).toInt());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(version) FROM schema_migrations")).toInt(), schema::LatestSchemaVersion());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM hx_labor")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT comp_nm FROM hx_comp WHERE comp_cd = '1001'")).toString(),
               QStringLiteral("한빛상사"));

@@ -1,0 +1,143 @@
+// The full pay generation of a month (read the month once, compute every row, replace the month in
+// one transaction) for 1,000 and 6,000 employees, on SQLite and (when NEMOSA_TEST_PG names a server,
+// e.g. under scripts/with-postgres.sh) on PostgreSQL. A third of the employees are hourly earners
+// with 20 attendance days each.
+#include "common/MessageService.h"
+#include "common/Session.h"
+#include "data/ConnectionPool.h"
+#include "data/DataSetSlots.h"
+#include "payroll/slots/PayMonthGeneration.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace nemosa;
+
+namespace {
+
+struct Backend {
+    QString name;
+    QString connText;
+};
+
+void Exec(const QString& connText, const QString& sql) {
+    auto h = ConnectionPool::Acquire(connText);
+    QSqlQuery q(h.db);
+    if (!q.exec(sql))
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+void Fill(const QString& connText, int employees) {
+    auto h = ConnectionPool::Acquire(connText);
+    h.db.transaction();
+    QSqlQuery q(h.db);
+    q.exec(QStringLiteral("insert into hx_comp (comp_cd, comp_nm, is43, state_chk) values ('C001', '노무상사', 'YES', 0)"));
+    q.exec(QStringLiteral("insert into hx_payitem (comp_cd, kb01, kb08, kb09, iskb09, isbo09, kong01, kong06, state_chk) "
+                          "values ('C001', '기본급', '주휴수당', '직책수당', 'YES', 'NO', '갑근세', '고용보험', 0)"));
+    QSqlQuery emp(h.db), pay(h.db), day(h.db);
+    emp.prepare(QStringLiteral("insert into hx_emp (comp_cd, emp_cd, emp_nm, knro_type1, knro_type3, payment, dt_ipsa, "
+                               "isja, isseng, div_tae, state_chk) values ('C001', ?, ?, ?, '1/12', ?, '2020-03-02', "
+                               "'YES', 'YES', '재직', 0)"));
+    pay.prepare(QStringLiteral("insert into hx_emppay (comp_cd, emp_cd, div, sikb1, kb01, kb02, kb08, kb09, kong01, "
+                               "kong02, kong03, kong04, kong05, kong06, state_chk) values ('C001', ?, '1', 10000, "
+                               "1740000, 120000, 350000, 100000, 20000, 2000, 94050, 60610, 3970, 18810, 0)"));
+    day.prepare(QStringLiteral("insert into hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm, div_kong, ki_time1, "
+                               "ki_time2, ki_time3, state_chk) values ('C001', '2024-04', ?, ?, '', ?, 8, 0, 1, 0)"));
+    const QString types[3] = {QStringLiteral("월급제"), QStringLiteral("연봉제"), QStringLiteral("시급제")};
+    for (int i = 1; i <= employees; ++i) {
+        const QString code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString& type = types[i % 3];
+        emp.addBindValue(code);
+        emp.addBindValue(QStringLiteral("직원%1").arg(i));
+        emp.addBindValue(type);
+        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0 : 2500000.0);
+        if (!emp.exec())
+            std::fprintf(stderr, "%s\n", qPrintable(emp.lastError().text()));
+        pay.addBindValue(code);
+        pay.exec();
+        if (type != types[2])
+            continue;
+        for (int d = 1; d <= 20; ++d) {
+            day.addBindValue(QStringLiteral("2024-04-%1").arg(d, 2, 10, QLatin1Char('0')));
+            day.addBindValue(code);
+            day.addBindValue(d == 3 ? QStringLiteral("결근") : QString());
+            day.exec();
+        }
+    }
+    h.db.commit();
+}
+
+void BM_GenerateMonth(benchmark::State& state, const Backend& b) {
+    Session().ConnectionText = b.connText;
+    Session().CurrentCompCode = QStringLiteral("C001");
+    Exec(b.connText, QStringLiteral("delete from hx_pay"));
+    Exec(b.connText, QStringLiteral("delete from hx_kntae"));
+    Exec(b.connText, QStringLiteral("delete from hx_emppay"));
+    Exec(b.connText, QStringLiteral("delete from hx_emp"));
+    Exec(b.connText, QStringLiteral("delete from hx_payitem"));
+    Exec(b.connText, QStringLiteral("delete from hx_comp"));
+    const int employees = int(state.range(0));
+    Fill(b.connText, employees);
+    const pay::PayMonthKey key{QStringLiteral("C001"), QStringLiteral("2024"), QStringLiteral("04"), QStringLiteral("급여")};
+    pay::PayMonthOptions options;
+    options.mode = pay::InsuranceMode::Automatic;
+    for (auto _ : state) {
+        const pay::PayMonthSummary s = pay::GeneratePayMonth(key, options);
+        if (!s.ok || s.generated != employees) {
+            state.SkipWithError(qPrintable(QStringLiteral("generation failed: %1 (%2 of %3)")
+                                               .arg(s.error)
+                                               .arg(s.generated)
+                                               .arg(employees)));
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * employees);
+    AdoSets().clear();
+    LayoutSets().clear();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    ScriptedMessageService messages;
+    MessageServiceGuard guard(&messages);
+
+    QList<Backend> backends;
+    backends.append({QStringLiteral("SQLite"),
+                     QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db"))});
+    const QString pg = qEnvironmentVariable("NEMOSA_TEST_PG");
+    if (!pg.isEmpty()) {
+        Exec(pg, QStringLiteral("drop database if exists nemosa_pay_bench"));
+        Exec(pg, QStringLiteral("create database nemosa_pay_bench"));
+        QString text = pg;
+        text.replace(QStringLiteral("Initial Catalog=postgres"), QStringLiteral("Initial Catalog=nemosa_pay_bench"));
+        backends.append({QStringLiteral("PostgreSQL"), text});
+    } else {
+        std::fprintf(stderr, "NEMOSA_TEST_PG is not set: PostgreSQL left out (run under scripts/with-postgres.sh)\n");
+    }
+    for (const Backend& b : backends)
+        for (int n : {1000, 6000})
+            benchmark::RegisterBenchmark(("GeneratePayMonth/" + b.name.toStdString()).c_str(), BM_GenerateMonth, b)
+                ->Arg(n)
+                ->Iterations(2)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (messages.texts().size() > 0)
+        std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
+    ConnectionPool::CloseAll();
+    if (!pg.isEmpty())
+        Exec(pg, QStringLiteral("drop database if exists nemosa_pay_bench"));
+    ConnectionPool::CloseAll();
+    return 0;
+}
