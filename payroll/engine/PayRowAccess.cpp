@@ -9,12 +9,34 @@ QString Slot(const QString& prefix, int n) {
     return prefix + (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
 }
 
+namespace {
+
+// Rows reach the pay calculation with names in any case (requests, callers); the wage helpers read
+// folded names. A name found only in another case is read through a one-column folded row.
+QMap<QString, QVariant>::const_iterator FindAnyCase(const QVariantMap& row, const QString& column) {
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it;
+    return row.cend();
+}
+
+QVariantMap OneFoldedColumn(const QVariantMap& row, const QString& column) {
+    const auto it = FindAnyCase(row, column);
+    return it == row.cend() ? QVariantMap() : QVariantMap{{column.toLower(), it.value()}};
+}
+
+} // namespace
+
 double Num(const QVariantMap& row, const QString& column) {
-    return wage::ColumnNumber(row, column, column);
+    if (row.contains(column.toLower()))
+        return wage::ColumnNumber(row, column, column);
+    return wage::ColumnNumber(OneFoldedColumn(row, column), column, column);
 }
 
 QString Text(const QVariantMap& row, const QString& column) {
-    return wage::ColumnText(row, column);
+    if (row.contains(column.toLower()))
+        return wage::ColumnText(row, column);
+    return wage::ColumnText(OneFoldedColumn(row, column), column);
 }
 
 bool Yes(const QVariantMap& row, const QString& column) {
@@ -22,11 +44,15 @@ bool Yes(const QVariantMap& row, const QString& column) {
 }
 
 void Set(QVariantMap& row, const QString& column, const QVariant& value) {
-    auto it = row.find(column);
-    if (it != row.end())
+    if (auto it = row.find(column); it != row.end()) {
         it.value() = value;
-    else
-        wage::SetColumn(row, column, value);
+        return;
+    }
+    if (const auto other = FindAnyCase(row, column); other != row.cend()) {
+        row[other.key()] = value;
+        return;
+    }
+    wage::SetColumn(row, column, value);
 }
 
 QString Won(double v) {
