@@ -9,6 +9,8 @@
 #include "employees/register/TfmIns_Emp.h"
 #include "company/compset/TfmIns_CompSet.h"
 #include "payroll/pay/TfmIns_Pay.h"
+#include "payroll/tae/TfmIns_EmpTae.h"
+#include "payroll/tae/TfmIns_EmpTae2.h"
 #include "payroll/statutory/ui/TfmIns_Statutory.h"
 #include "documents/empout/TfmRpt_kb_List1.h"
 #include "documents/empout/TfmRpt_kb_List2.h"
@@ -32,6 +34,9 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("회사급여설정"), [](QWidget* parent) { return new TfmIns_CompSet(parent); });
     // Payroll; the tool button "급여등록" opens the same entry.
     registry.add(QStringLiteral("급여등록"), [](QWidget* parent) { return new TfmIns_Pay(parent); });
+    // Retirement; the tool button "퇴직금계산" opens the same entry.
+    registry.add(QStringLiteral("퇴직자료출력"), [](QWidget* parent) { return new TfmIns_EmpTae(parent); });
+    registry.add(QStringLiteral("퇴직금계산"), [](QWidget* parent) { return new TfmIns_EmpTae2(parent); });
     registry.add(QStringLiteral("법정요율관리"), [](QWidget* parent) { return new TfmIns_Statutory(parent); });
     // Employee documents: one list window in two modes, and the roster list.
     registry.add(QStringLiteral("개인별급여체계"),

@@ -54,7 +54,11 @@ const std::vector<TemplateCase>& Catalogue() {
         {"시급제급여체계", {{2, 1}, {30, 20}, {47, 5}}},
         {"연봉제급여체계", {{2, 1}, {30, 20}, {47, 5}}},
         {"퇴직금산정서", {{4, 11}, {4, 31}, {5, 11}, {5, 31}, {13, 9}, {13, 18}, {13, 27}, {13, 36}, {15, 3}, {15, 18},
-                     {16, 3}, {16, 18}, {23, 30}, {26, 24}, {34, 1}}},
+                     {16, 3}, {16, 18}, {23, 30}, {26, 24}, {28, 11}, {28, 31}, {34, 1}}},
+        {"재직증명서", {{4, 3}, {4, 8}, {5, 3}, {7, 3}, {7, 8}, {8, 3}, {9, 3}, {11, 3}, {11, 8}, {12, 3}, {12, 8},
+                   {13, 3}, {14, 3}, {17, 1}, {19, 1}, {21, 1}}},
+        {"경력증명서", {{4, 3}, {11, 8}, {13, 3}, {17, 1}, {21, 1}}},
+        {"퇴직증명서", {{4, 3}, {11, 8}, {13, 3}, {14, 3}, {17, 1}, {21, 1}}},
     };
     return cases;
 }
@@ -113,18 +117,19 @@ TEST(Templates, SeveranceSheetComputesFromTheWrittenCells) {
     // exit and entry dates as date values, typed or as text
     EXPECT_EQ(f("AT5"), QStringLiteral("IFERROR(IF(ISNUMBER(K5),K5,DATEVALUE(K5)),\"\")"));
     EXPECT_EQ(f("AT6"), QStringLiteral("IFERROR(IF(ISNUMBER(AE5),AE5,DATEVALUE(AE5)),\"\")"));
-    // the four periods make up the three months before the exit date
-    EXPECT_EQ(f("I10"), QStringLiteral("IF($AT$5=\"\",\"\",EDATE($AT$5,-3))"));
+    // the four periods make up the three months before the exit date (1 March for a short February)
+    EXPECT_TRUE(f("I10").contains(QStringLiteral("DATE(YEAR(EDATE($AT$5,-3)),3,1)")));
     EXPECT_TRUE(f("AJ11").contains(QStringLiteral("$AT$5-1")));
     EXPECT_EQ(f("I14"), QStringLiteral("SUM(I13,R13,AA13,AJ13)"));
-    // bonus and leave allowance count with three twelfths
-    EXPECT_EQ(f("AJ15"), QStringLiteral("ROUND(N(R15)*3/12,0)"));
-    EXPECT_EQ(f("AJ16"), QStringLiteral("ROUND(N(R16)*3/12,0)"));
+    // bonus and leave allowance count with three twelfths, unrounded
+    EXPECT_EQ(f("AJ15"), QStringLiteral("N(R15)*3/12"));
+    EXPECT_EQ(f("AJ16"), QStringLiteral("N(R16)*3/12"));
     EXPECT_EQ(f("I18"), QStringLiteral("I14+AJ15+AJ16"));
-    EXPECT_EQ(f("I20"), QStringLiteral("IF(N(I19)=0,0,ROUND(I18/I19,2))"));
+    EXPECT_EQ(f("I20"), QStringLiteral("IF(N(I19)=0,0,ROUNDUP(I18/I19,2))"));
     // the ordinary wage replaces a lower average wage
     EXPECT_EQ(f("AD24"), QStringLiteral("MAX(I20,N(AD23))"));
-    EXPECT_EQ(f("AD25"), QStringLiteral("IF(OR(K6=\"\",N(K6)<365),0,ROUNDDOWN(AD24*30*K6/365,0))"));
+    // a full year of service, then to the nearest won
+    EXPECT_EQ(f("AD25"), QStringLiteral("IF(OR(K6=\"\",$AT$6=\"\"),0,IF(EDATE($AT$6,12)>$AT$5,0,ROUND(AD24*30*K6/365,0)))"));
     EXPECT_EQ(f("X27"), QStringLiteral("AD25-N(X26)"));
 }
 
