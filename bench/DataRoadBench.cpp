@@ -5,6 +5,7 @@
 // autocommit per statement.
 #include "common/MessageService.h"
 #include "common/Session.h"
+#include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "data/MidServerService.h"
@@ -28,16 +29,10 @@ constexpr int Rows = 1000;
 constexpr int Slot = 51;
 const QString SelectSql = QStringLiteral("select * from t_bench where comp_cd = '001' order by emp_cd");
 
-struct Backend {
-    QString name;
-    QString connText;
-};
+using Backend = bench::BenchDatabase;
 
 void Exec(const QString& connText, const QString& sql) {
-    auto h = ConnectionPool::Acquire(connText);
-    QSqlQuery q(h.db);
-    if (!q.exec(sql))
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+    bench::ExecOn(connText, sql);
 }
 
 void Fill(const QString& connText, const QString& realType) {
@@ -156,21 +151,9 @@ int main(int argc, char** argv) {
     ScriptedMessageService messages;
     MessageServiceGuard guard(&messages);
 
-    QList<Backend> backends;
-    backends.append({QStringLiteral("SQLite"),
-                     QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db"))});
-    Fill(backends.last().connText, QStringLiteral("real"));
-    const QString pg = qEnvironmentVariable("NEMOSA_TEST_PG");
-    if (!pg.isEmpty()) {
-        Exec(pg, QStringLiteral("drop database if exists nemosa_bench"));
-        Exec(pg, QStringLiteral("create database nemosa_bench"));
-        QString text = pg;
-        text.replace(QStringLiteral("Initial Catalog=postgres"), QStringLiteral("Initial Catalog=nemosa_bench"));
-        backends.append({QStringLiteral("PostgreSQL"), text});
-        Fill(text, QStringLiteral("double precision"));
-    } else {
-        std::fprintf(stderr, "NEMOSA_TEST_PG is not set: PostgreSQL left out (run under scripts/with-postgres.sh)\n");
-    }
+    const QList<Backend> backends = bench::BenchDatabases(dir, QStringLiteral("nemosa_bench"));
+    for (const Backend& b : backends)
+        Fill(b.connText, b.name == QStringLiteral("SQLite") ? QStringLiteral("real") : QStringLiteral("double precision"));
 
     for (const Backend& b : backends) {
         benchmark::RegisterBenchmark(("Open1000Rows/" + b.name.toStdString()).c_str(), BM_Open, b)
@@ -191,9 +174,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (messages.texts().size() > 0)
         std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
-    ConnectionPool::CloseAll();
-    if (!pg.isEmpty())
-        Exec(pg, QStringLiteral("drop database if exists nemosa_bench"));
-    ConnectionPool::CloseAll();
+    bench::DropBenchDatabases(QStringLiteral("nemosa_bench"));
     return 0;
 }

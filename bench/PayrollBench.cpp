@@ -4,6 +4,7 @@
 // with 20 attendance days each.
 #include "common/MessageService.h"
 #include "common/Session.h"
+#include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "payroll/slots/PayMonthGeneration.h"
@@ -21,16 +22,10 @@ using namespace nemosa;
 
 namespace {
 
-struct Backend {
-    QString name;
-    QString connText;
-};
+using Backend = bench::BenchDatabase;
 
 void Exec(const QString& connText, const QString& sql) {
-    auto h = ConnectionPool::Acquire(connText);
-    QSqlQuery q(h.db);
-    if (!q.exec(sql))
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+    bench::ExecOn(connText, sql);
 }
 
 void Fill(const QString& connText, int employees) {
@@ -110,19 +105,7 @@ int main(int argc, char** argv) {
     ScriptedMessageService messages;
     MessageServiceGuard guard(&messages);
 
-    QList<Backend> backends;
-    backends.append({QStringLiteral("SQLite"),
-                     QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db"))});
-    const QString pg = qEnvironmentVariable("NEMOSA_TEST_PG");
-    if (!pg.isEmpty()) {
-        Exec(pg, QStringLiteral("drop database if exists nemosa_pay_bench"));
-        Exec(pg, QStringLiteral("create database nemosa_pay_bench"));
-        QString text = pg;
-        text.replace(QStringLiteral("Initial Catalog=postgres"), QStringLiteral("Initial Catalog=nemosa_pay_bench"));
-        backends.append({QStringLiteral("PostgreSQL"), text});
-    } else {
-        std::fprintf(stderr, "NEMOSA_TEST_PG is not set: PostgreSQL left out (run under scripts/with-postgres.sh)\n");
-    }
+    const QList<Backend> backends = bench::BenchDatabases(dir, QStringLiteral("nemosa_pay_bench"));
     for (const Backend& b : backends)
         for (int n : {1000, 6000})
             benchmark::RegisterBenchmark(("GeneratePayMonth/" + b.name.toStdString()).c_str(), BM_GenerateMonth, b)
@@ -135,9 +118,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     if (messages.texts().size() > 0)
         std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
-    ConnectionPool::CloseAll();
-    if (!pg.isEmpty())
-        Exec(pg, QStringLiteral("drop database if exists nemosa_pay_bench"));
-    ConnectionPool::CloseAll();
+    bench::DropBenchDatabases(QStringLiteral("nemosa_pay_bench"));
     return 0;
 }

@@ -2,6 +2,7 @@
 // employees, without the pause after each employee (as the batch command runs it), on SQLite and
 // (when NEMOSA_TEST_PG names a server, e.g. under scripts/with-postgres.sh) on PostgreSQL.
 #include "common/Session.h"
+#include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "employees/slots/RegenerateAllStructures.h"
@@ -17,16 +18,10 @@
 
 namespace {
 
-struct Backend {
-    std::string name;
-    QString connText;
-};
+using Backend = nemosa::bench::BenchDatabase;
 
 void Exec(const QString& connText, const QString& sql) {
-    auto h = nemosa::ConnectionPool::Acquire(connText);
-    QSqlQuery q(h.db);
-    if (!q.exec(sql))
-        std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+    nemosa::bench::ExecOn(connText, sql);
 }
 
 // A company C001 of `employees` monthly-paid employees of the three work types.
@@ -96,22 +91,11 @@ void BM_RegenerateStoredRows(benchmark::State& state, Backend b) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    std::vector<Backend> backends;
-    backends.push_back({"SQLite", QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db"))});
-    const QString pg = qEnvironmentVariable("NEMOSA_TEST_PG");
-    if (!pg.isEmpty()) {
-        Exec(pg, QStringLiteral("drop database if exists nemosa_regen_bench"));
-        Exec(pg, QStringLiteral("create database nemosa_regen_bench"));
-        QString text = pg;
-        text.replace(QStringLiteral("Initial Catalog=postgres"), QStringLiteral("Initial Catalog=nemosa_regen_bench"));
-        backends.push_back({"PostgreSQL", text});
-    } else {
-        std::fprintf(stderr, "NEMOSA_TEST_PG is not set: PostgreSQL left out (run under scripts/with-postgres.sh)\n");
-    }
+    const QList<Backend> backends = nemosa::bench::BenchDatabases(dir, QStringLiteral("nemosa_regen_bench"));
     for (const Backend& b : backends) {
-        benchmark::RegisterBenchmark(("RegenerateNewRows/" + b.name).c_str(), BM_RegenerateNewRows, b)
+        benchmark::RegisterBenchmark(("RegenerateNewRows/" + b.name.toStdString()).c_str(), BM_RegenerateNewRows, b)
             ->Arg(300)->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("RegenerateStoredRows/" + b.name).c_str(), BM_RegenerateStoredRows, b)
+        benchmark::RegisterBenchmark(("RegenerateStoredRows/" + b.name.toStdString()).c_str(), BM_RegenerateStoredRows, b)
             ->Arg(300)->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
@@ -119,10 +103,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     nemosa::AdoSets().clear();
     nemosa::LayoutSets().clear();
-    nemosa::ConnectionPool::CloseAll();
-    if (!pg.isEmpty()) {
-        Exec(pg, QStringLiteral("drop database if exists nemosa_regen_bench"));
-        nemosa::ConnectionPool::CloseAll();
-    }
+    nemosa::bench::DropBenchDatabases(QStringLiteral("nemosa_regen_bench"));
     return 0;
 }
