@@ -4,8 +4,8 @@
 
 namespace nemosa {
 
-/// Where the program keeps things. The original's fixed "C:\NEMOSA3\..." paths are built from the
-/// installation root and its "C:\노무관리\..." paths from the data root; both are settings.
+/// Where the program keeps things. The Windows installation's fixed "C:\NEMOSA3\..." paths are built
+/// from the installation root and its "C:\노무관리\..." paths from the data root; both are settings.
 class AppPaths {
 public:
     /// Folder of the program file (default: the running executable's folder).

@@ -31,7 +31,7 @@ QString NormalizeTimeText(const QString& t);
 /// "1/3", "1/2" and "1/12" kept together, double blanks collapsed, trimmed.
 QString SpaceFormula(const QString& f);
 
-/// Integer value of a text as the original's integer conversion reads it; throws InputError
+/// Integer value of a text as a strict integer conversion reads it; throws InputError
 /// ("'x'은(는) 올바른 정수가 아닙니다.") for anything else.
 int TextToInt(const QString& t);
 

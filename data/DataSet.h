@@ -146,7 +146,7 @@ public:
     /// "field1, field2 DESC"; empty = stored order.
     void SetSort(const QString& text);
     QString Sort() const { return m_sortText; }
-    /// ";"-separated fields, ascending (the index field names of the original).
+    /// ";"-separated fields, ascending (index field names, as windows give them).
     void SetIndexFieldNames(const QString& names);
 
     /// A new, open dataset with the same fields and no rows.
