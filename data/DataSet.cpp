@@ -77,6 +77,7 @@ void DataSet::SetFields(const QList<FieldDef>& fields) {
     emit aboutToReset();
     m_fields = fields;
     m_rows.clear();
+    m_written.clear();
     m_view.clear();
     m_cursor = -1;
     m_eof = m_bof = true;
@@ -143,6 +144,7 @@ void DataSet::Close() {
         return;
     emit aboutToReset();
     m_rows.clear();
+    m_written.clear();
     m_view.clear();
     m_cursor = -1;
     m_eof = m_bof = true;
@@ -155,6 +157,7 @@ void DataSet::Close() {
 void DataSet::ClearRows() {
     emit aboutToReset();
     m_rows.clear();
+    m_written.clear();
     m_view.clear();
     m_cursor = -1;
     m_eof = m_bof = true;
@@ -171,6 +174,7 @@ void DataSet::AppendRecord(const QVariantList& values) {
         row[i] = Convert(m_fields[i], values[i]);
     m_rows.append(row);
     const int stored = int(m_rows.size()) - 1;
+    m_written.insert(stored);
     if (!Active() || !passes(stored))
         return;
     // Loading keeps the order of arrival unless a sort is set.
@@ -316,6 +320,7 @@ void DataSet::Append() {
     requireActive();
     CheckBrowseMode();
     m_rows.append(QVector<QVariant>(m_fields.size()));
+    m_written.insert(int(m_rows.size()) - 1);
     const int pos = int(m_view.size());
     emit aboutToInsertRow(pos);
     m_view.append(int(m_rows.size()) - 1);
@@ -330,6 +335,7 @@ void DataSet::Insert() {
     requireActive();
     CheckBrowseMode();
     m_rows.append(QVector<QVariant>(m_fields.size()));
+    m_written.insert(int(m_rows.size()) - 1);
     const int pos = m_cursor < 0 ? 0 : m_cursor;
     emit aboutToInsertRow(pos);
     m_view.insert(pos, int(m_rows.size()) - 1);
@@ -354,6 +360,7 @@ void DataSet::Post() {
 void DataSet::Cancel() {
     if (m_state == DataSetState::Edit) {
         m_rows[m_view[m_cursor]] = m_saved;
+        m_written.insert(m_view[m_cursor]);
         m_saved.clear();
         m_modified = false;
         setState(DataSetState::Browse);
@@ -375,6 +382,11 @@ void DataSet::removeCurrent() {
     for (int& v : m_view)
         if (v > stored)
             --v;
+    std::set<int> written;
+    for (const int r : m_written)
+        if (r != stored)
+            written.insert(written.end(), r > stored ? r - 1 : r);
+    m_written.swap(written);
     emit rowRemoved(pos);
     m_cursor = -1;
     setCursor(m_view.isEmpty() ? -1 : std::min<int>(pos, int(m_view.size()) - 1));
@@ -437,6 +449,7 @@ void DataSet::SetValueAt(int field, const QVariant& value) {
     beginEditIfBrowsing();
     requireCurrent();
     QVariant& cell = m_rows[m_view[m_cursor]][field];
+    m_written.insert(m_view[m_cursor]);
     const bool same = (cell.isValid() == v.isValid()) && ValueText(m_fields[field], cell) ==
                                                             ValueText(m_fields[field], v);
     cell = v;
@@ -449,7 +462,10 @@ void DataSet::SetStoredValue(int storedRow, int field, const QVariant& value) {
     if (storedRow < 0 || storedRow >= m_rows.size() || field < 0 || field >= m_fields.size())
         throw InputError(NoFieldText(QString::number(field)));
     m_rows[storedRow][field] = Convert(m_fields[field], value);
-    const int pos = int(m_view.indexOf(storedRow));
+    m_written.insert(storedRow);
+    // Unsorted and unfiltered, a row stands at its own position; else look for it.
+    const bool inPlace = storedRow < m_view.size() && m_view.at(storedRow) == storedRow;
+    const int pos = inPlace ? storedRow : int(m_view.indexOf(storedRow));
     if (pos >= 0)
         emit rowChanged(pos);
 }
@@ -601,8 +617,10 @@ std::unique_ptr<DataSet> DataSet::CloneLayout() const {
 
 std::unique_ptr<DataSet> DataSet::CloneVisible() const {
     auto ds = CloneLayout();
-    for (int r = 0; r < m_view.size(); ++r)
+    for (int r = 0; r < m_view.size(); ++r) {
         ds->m_rows.append(m_rows[m_view[r]]);
+        ds->m_written.insert(r);
+    }
     ds->rebuildView();
     return ds;
 }

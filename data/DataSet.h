@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace nemosa {
 
@@ -162,6 +163,13 @@ public:
     /// sorted again; the next filter or sort change applies the new value.
     void SetStoredValue(int storedRow, int field, const QVariant& value);
 
+    /// The stored rows loaded or written since a caller last set them aside with PutAsideRow, in
+    /// stored order. A row outside this set holds the values it had when it was put aside, so a
+    /// search for marked rows need look only here, whatever the size of the dataset.
+    const std::set<int>& WrittenRows() const { return m_written; }
+    /// Takes a row out of WrittenRows until it is written again.
+    void PutAsideRow(int storedRow) { m_written.erase(storedRow); }
+
 signals:
     void aboutToReset();
     void reset();                       ///< fields, filter, sort or all rows changed
@@ -188,6 +196,7 @@ private:
     QList<FieldDef> m_fields;
     QList<QVector<QVariant>> m_rows;
     QList<int> m_view;
+    std::set<int> m_written;            ///< see WrittenRows
     int m_cursor = -1;
     bool m_eof = true;
     bool m_bof = true;

@@ -132,15 +132,22 @@ void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
         const int chk = ds->FindField(QStringLiteral("state_chk"));
         if (chk < 0)
             throw InputError(saveError);
+        // Only rows loaded or written since the last save can carry a mark; an unmarked one is put
+        // aside, so a save costs the rows it sends, not the size of the slot.
         QList<int> changed;
-        for (int r = 0; r < ds->TotalCount(); ++r) {
+        QList<int> unmarked;
+        for (const int r : ds->WrittenRows()) {
             const QVariant v = ds->StoredValue(r, chk);
             const qlonglong mark = v.isNull() ? 0 : v.toLongLong();
             if (mark == 1)
                 sentRows.append(r);
             else if (mark == 2)
                 changed.append(r);
+            else
+                unmarked.append(r);
         }
+        for (const int r : unmarked)
+            ds->PutAsideRow(r);
         sentRows += changed;
         if (!sentRows.isEmpty())
             sent = RequestApplyRows(adnum_, tbl, keyv, sentRows) > 0;

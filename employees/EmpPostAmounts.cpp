@@ -4,34 +4,106 @@
 #include "common/Rounding.h"
 #include "employees/WageRows.h"
 
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
 // The last step of every generator: totals, hourly wages, the monthly amounts kb01..kb08 and the
 // balancing of monthly and annual pay to the contracted pay.
 namespace nemosa::wage {
 
 namespace {
 
-QString slot(const QString& prefix, int n) {
-    return prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+// Column names built once: "kb01".."kb16", "iskb01".."iskb16".
+struct SlotNames {
+    QString kb[17];
+    QString iskb[17];
+    SlotNames() {
+        for (int n = 1; n <= 16; ++n) {
+            const QString two = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            kb[n] = QStringLiteral("kb") + two;
+            iskb[n] = QStringLiteral("iskb") + two;
+        }
+    }
+};
+
+const SlotNames& Slots() {
+    static const SlotNames names;
+    return names;
 }
 
-// Writes the hour buckets and their formula texts into the row.
-void writeBuckets(QVariantMap& row, const WageWork& w) {
-    auto put = [&row](const QString& timeCol, const QString& strCol, const HourBucket& b) {
-        SetColumn(row, timeCol, b.hours);
-        SetColumn(row, strCol, b.text);
-    };
-    const QString suffix[3] = {QString(), QStringLiteral("2"), QStringLiteral("3")};
-    for (int i = 0; i < 3; ++i) {
-        put(QStringLiteral("day_time") + suffix[i], QStringLiteral("day_str") + suffix[i], w.day[i]);
-        put(QStringLiteral("ju_time") + suffix[i], QStringLiteral("ju_str") + suffix[i], w.ju[i]);
+// The columns the amounts step writes. They are gathered flat and go into the row in name order at
+// the end, each write placed right after the one before instead of searched for from the row's root.
+enum OutColumn {
+    MonStr1, Monkb, Kb1, Sikb1 = Kb1 + 8, Sikb2, TotTime, TotTimeJ, BucketTime,
+    BucketStr = BucketTime + 17, MonStr2 = BucketStr + 17, OutColumnCount
+};
+
+struct OutNames {
+    QString name[OutColumnCount];
+    int order[OutColumnCount];
+    OutNames() {
+        name[MonStr1] = QStringLiteral("mon_str1");
+        name[Monkb] = QStringLiteral("monkb");
+        for (int k = 0; k < 8; ++k)
+            name[Kb1 + k] = Slots().kb[k + 1];
+        name[Sikb1] = QStringLiteral("sikb1");
+        name[Sikb2] = QStringLiteral("sikb2");
+        name[TotTime] = QStringLiteral("tot_time");
+        name[TotTimeJ] = QStringLiteral("tot_timej");
+        int i = 0;
+        auto add = [&](const QString& timeCol, const QString& strCol) {
+            name[BucketTime + i] = timeCol;
+            name[BucketStr + i++] = strCol;
+        };
+        const QString suffix[3] = {QString(), QStringLiteral("2"), QStringLiteral("3")};
+        for (int k = 0; k < 3; ++k) {
+            add(QStringLiteral("day_time") + suffix[k], QStringLiteral("day_str") + suffix[k]);
+            add(QStringLiteral("ju_time") + suffix[k], QStringLiteral("ju_str") + suffix[k]);
+        }
+        for (int k = 1; k <= 6; ++k)
+            add(QStringLiteral("yeon_time%1").arg(k), QStringLiteral("yeon_str%1").arg(k));
+        for (const char* n : {"7", "72", "73", "74", "8"})
+            add(QStringLiteral("yeon_time") + QLatin1String(n), QStringLiteral("yeon_str") + QLatin1String(n));
+        name[MonStr2] = QStringLiteral("mon_str2");
+        std::iota(std::begin(order), std::end(order), 0);
+        std::sort(std::begin(order), std::end(order), [this](int x, int y) { return name[x] < name[y]; });
     }
-    for (int i = 0; i < 6; ++i)
-        put(QStringLiteral("yeon_time%1").arg(i + 1), QStringLiteral("yeon_str%1").arg(i + 1), w.yeon[i]);
-    put(QStringLiteral("yeon_time7"), QStringLiteral("yeon_str7"), w.hol[0]);
-    put(QStringLiteral("yeon_time72"), QStringLiteral("yeon_str72"), w.hol[1]);
-    put(QStringLiteral("yeon_time73"), QStringLiteral("yeon_str73"), w.hol[2]);
-    put(QStringLiteral("yeon_time74"), QStringLiteral("yeon_str74"), w.special);
-    put(QStringLiteral("yeon_time8"), QStringLiteral("yeon_str8"), w.night);
+};
+
+const OutNames& Names() {
+    static const OutNames names;
+    return names;
+}
+
+struct OutRow {
+    QVariant value[OutColumnCount];
+    bool set[OutColumnCount] = {};
+    void put(int column, const QVariant& v) {
+        value[column] = v;
+        set[column] = true;
+    }
+    /// Writes the gathered columns into the row (its names are lower case already).
+    void writeInto(QVariantMap& row) const {
+        const OutNames& names = Names();
+        row.detach();
+        auto hint = row.constBegin();
+        for (const int c : names.order) {
+            if (set[c])
+                hint = std::next(QVariantMap::const_iterator(row.insert(hint, names.name[c], value[c])));
+        }
+    }
+};
+
+// Gathers the hour buckets and their formula texts.
+void putBuckets(OutRow& out, const WageWork& w) {
+    const HourBucket* const buckets[17] = {&w.day[0], &w.ju[0], &w.day[1], &w.ju[1], &w.day[2], &w.ju[2],
+                                           &w.yeon[0], &w.yeon[1], &w.yeon[2], &w.yeon[3], &w.yeon[4],
+                                           &w.yeon[5], &w.hol[0], &w.hol[1], &w.hol[2], &w.special, &w.night};
+    for (int i = 0; i < 17; ++i) {
+        out.put(BucketTime + i, buckets[i]->hours);
+        out.put(BucketStr + i, buckets[i]->text);
+    }
 }
 
 // The share of an annual salary by its split ("1/12" .. "1/15"); 0 for any other split.
@@ -46,7 +118,7 @@ double annualSplit(const QString& knroType3) {
 } // namespace
 
 QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWork) {
-    QVariantMap row = in.emppay;
+    OutRow out;
     const QString payKind = ColumnText(in.emp, QStringLiteral("knro_type1"));
     const bool hourly = payKind == QStringLiteral("시급제");
     const bool monthly = payKind == QStringLiteral("월급제");
@@ -56,7 +128,7 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
     const double monTime2 = ColumnNumber(in.emppay, QStringLiteral("mon_time2"), QStringLiteral("임의수당 적용시간"));
     const double storedTotTime = ColumnNumber(in.emppay, QStringLiteral("tot_time"), QStringLiteral("총시간"));
 
-    SetColumn(row, QStringLiteral("mon_str1"), QStringLiteral("0"));
+    out.put(MonStr1, QStringLiteral("0"));
 
     // Totals.
     const double daySum = w.day[0].hours + w.day[1].hours + w.day[2].hours;
@@ -85,10 +157,9 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
     // Ordinary-wage allowances: the slots 09..16 the company marks as part of the ordinary wage.
     double allowances = 0;
     for (int n = 9; n <= 16; ++n) {
-        const bool ordinary = in.payitem && ColumnText(*in.payitem, slot(QStringLiteral("iskb"), n)) ==
-                                                QStringLiteral("YES");
+        const bool ordinary = in.payitem && ColumnText(*in.payitem, Slots().iskb[n]) == QStringLiteral("YES");
         if (ordinary)
-            allowances += ColumnNumber(in.emppay, slot(QStringLiteral("kb"), n), slot(QStringLiteral("kb"), n));
+            allowances += ColumnNumber(in.emppay, Slots().kb[n], Slots().kb[n]);
     }
 
     // Divisor of the contracted pay.
@@ -107,7 +178,7 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
     const bool monkbComputed = annual && n > 0;
     if (monkbComputed) {
         monkb = payment / n;
-        SetColumn(row, QStringLiteral("monkb"), monkb);
+        out.put(Monkb, monkb);
     } else {
         monkb = ColumnNumber(in.emppay, QStringLiteral("monkb"), QStringLiteral("월급여"));
     }
@@ -169,13 +240,15 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
 
     const double amounts[8] = {kb01, kb02, kb03, kb04, kb05, kb06, kb07, kb08};
     for (int k = 0; k < 8; ++k)
-        SetColumn(row, slot(QStringLiteral("kb"), k + 1), amounts[k]);
-    SetColumn(row, QStringLiteral("sikb1"), sikb1);
-    SetColumn(row, QStringLiteral("sikb2"), sikb2);
-    SetColumn(row, QStringLiteral("tot_time"), totTime);
-    SetColumn(row, QStringLiteral("tot_timej"), totTimeJ);
-    writeBuckets(row, w);
-    SetColumn(row, QStringLiteral("mon_str2"), QString());
+        out.put(Kb1 + k, amounts[k]);
+    out.put(Sikb1, sikb1);
+    out.put(Sikb2, sikb2);
+    out.put(TotTime, totTime);
+    out.put(TotTimeJ, totTimeJ);
+    putBuckets(out, w);
+    out.put(MonStr2, QString());
+    QVariantMap row = in.emppay;
+    out.writeInto(row);
     return row;
 }
 

@@ -4,6 +4,8 @@
 #include "common/TimeText.h"
 #include "employees/WageRows.h"
 
+#include <cmath>
+
 namespace nemosa::wage {
 
 namespace {
@@ -32,6 +34,9 @@ void HourBucket::set(double h, const QString& rawFormula) {
 }
 
 QString Fmt(double x) {
+    // Most hours are whole: "#0.##" of a whole number is its digits, "-" before a negative one.
+    if (x == std::trunc(x) && std::fabs(x) < 1e15)
+        return QString::number(qint64(x));
     return FormatFloat(QStringLiteral("#0.##"), x);
 }
 
