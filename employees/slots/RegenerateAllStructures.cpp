@@ -1,4 +1,5 @@
 #include "employees/slots/RegenerateAllStructures.h"
+#include "employees/slots/StructureWithholding.h"
 
 #include "common/AppPaths.h"
 #include "common/Errors.h"
@@ -132,6 +133,7 @@ RegenerationSummary RegenerateAllStructures(const QString& compCode, const Regen
     QList<QPair<int, QVariant>> refused;
 
     PayRows payRows(pay);
+    StatutoryFiguresRun figures;   // the withholding figures are read once for the whole run
     BatchTransaction batch;
     const bool inBatch = batch.IsOpen();
     for (int i = 0; i < summary.employees; ++i) {

@@ -53,14 +53,36 @@ QString ApplyStructureWithholding(const QVariantMap& emp, const std::optional<QV
     return tax.text;
 }
 
+namespace {
+StatutoryFiguresRun* g_run = nullptr;
+} // namespace
+
+StatutoryFiguresRun::StatutoryFiguresRun() : m_outer(g_run) {
+    g_run = this;
+}
+
+StatutoryFiguresRun::~StatutoryFiguresRun() {
+    g_run = m_outer;
+}
+
+const statutory::StatutoryFigures& StatutoryFiguresRun::figures(const QString& month) {
+    if (!m_figures || m_month != month) {
+        m_figures = statutory::LoadFiguresInForce(month);
+        m_month = month;
+    }
+    return *m_figures;
+}
+
 QString ApplyStructureWithholdingInForce(const QVariantMap& emp, const std::optional<QVariantMap>& payitem,
                                          QVariantMap& emppay) {
     if (Value(emp, QStringLiteral("tax_auto")).toString() != QStringLiteral("YES"))
         return QString();
     const QDate today = QDate::currentDate();
     const QString month = today.toString(QStringLiteral("yyyy-MM"));
-    return ApplyStructureWithholding(emp, payitem, emppay, statutory::LoadFiguresInForce(month),
-                                     QDate(today.year(), today.month(), 1));
+    const QDate payMonth(today.year(), today.month(), 1);
+    if (g_run)
+        return ApplyStructureWithholding(emp, payitem, emppay, g_run->figures(month), payMonth);
+    return ApplyStructureWithholding(emp, payitem, emppay, statutory::LoadFiguresInForce(month), payMonth);
 }
 
 } // namespace nemosa

@@ -21,7 +21,26 @@ QString ApplyStructureWithholding(const QVariantMap& emp, const std::optional<QV
                                   QVariantMap& emppay, const statutory::StatutoryFigures& figures,
                                   const QDate& payMonth);
 
-/// The same with the figures in force this month, read from the database.
+/// While one lives, ApplyStructureWithholdingInForce reads the figures in force once and reuses them
+/// (a company-wide regeneration would otherwise read the same figures for every employee).
+class StatutoryFiguresRun {
+public:
+    StatutoryFiguresRun();
+    ~StatutoryFiguresRun();
+    StatutoryFiguresRun(const StatutoryFiguresRun&) = delete;
+    StatutoryFiguresRun& operator=(const StatutoryFiguresRun&) = delete;
+
+    /// The figures in force in `month`, read on the first call of the run for that month.
+    const statutory::StatutoryFigures& figures(const QString& month);
+
+private:
+    QString m_month;
+    std::optional<statutory::StatutoryFigures> m_figures;
+    StatutoryFiguresRun* m_outer;
+};
+
+/// The same with the figures in force this month, read from the database (once per run while a
+/// StatutoryFiguresRun lives).
 QString ApplyStructureWithholdingInForce(const QVariantMap& emp, const std::optional<QVariantMap>& payitem,
                                          QVariantMap& emppay);
 
