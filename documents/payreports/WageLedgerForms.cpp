@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <array>
+#include <utility>
 #include <functional>
 
 namespace nemosa {
@@ -111,6 +112,39 @@ int WriteBlocks(TQZWriteExcel& w, const DataSet& rows, const DataSet& employees,
     return r;
 }
 
+// Forms 2 and 3: the seven shown pay items from `firstKbCol`, S2 in column 13, kong01..kong07 on two lines
+// (01..04 beside S2, 05..07 below), and their totals; where D2 and the net go differs per form.
+struct ShortFormColumns {
+    std::array<double, 17> kbTotal{}, kongTotal{};
+    double s2Total = 0, d2Total = 0;
+
+    /// Writes one employee's items; returns {S2, D2}.
+    std::pair<double, double> write(TQZWriteExcel& w, int r, int firstKbCol, const RowReader& row) {
+        for (int c = 0; c < 7; ++c) {
+            w.Write_Single(r, firstKbCol + c, Plain(row.kb(ShownKb[c])));
+            kbTotal[ShownKb[c]] += row.kb(ShownKb[c]);
+        }
+        const double s2 = row.shownPay();
+        const double d2 = ShownDeductions(row.kongs());
+        w.Write_Single(r, 13, Plain(s2));
+        for (int k = 1; k <= 7; ++k) {
+            w.Write_Single(k <= 4 ? r : r + 1, 13 + (k <= 4 ? k : k - 4), Plain(row.kong(k)));
+            kongTotal[k] += row.kong(k);
+        }
+        s2Total += s2;
+        d2Total += d2;
+        return {s2, d2};
+    }
+
+    void writeTotals(TQZWriteExcel& w, int t, int firstKbCol) const {
+        for (int c = 0; c < 7; ++c)
+            w.Write_Single(t, firstKbCol + c, Grouped(kbTotal[ShownKb[c]]));
+        w.Write_Single(t, 13, Plain(s2Total));
+        for (int k = 1; k <= 7; ++k)
+            w.Write_Single(k <= 4 ? t : t + 1, 13 + (k <= 4 ? k : k - 4), Grouped(kongTotal[k]));
+    }
+};
+
 } // namespace
 
 int WageLedgerForms::WriteForm1(TQZWriteExcel& w, const DataSet& rows, const DataSet& employees,
@@ -174,8 +208,7 @@ int WageLedgerForms::WriteForm1(TQZWriteExcel& w, const DataSet& rows, const Dat
 
 int WageLedgerForms::WriteForm2(TQZWriteExcel& w, const DataSet& rows, const DataSet& employees,
                                 const LedgerFormHeader& header) {
-    std::array<double, 17> kbTotal{}, kongTotal{};
-    double s2Total = 0, d2Total = 0;
+    ShortFormColumns cols;
     const int t = WriteBlocks(w, rows, employees, Form2, [&](int r, int, const RowReader& row, int) {
         w.Write_Single(r, 2, row.text(QStringLiteral("emp_nm")));
         w.Write_Single(r + 1, 2, row.text(QStringLiteral("knro_type1")).left(4));
@@ -187,29 +220,13 @@ int WageLedgerForms::WriteForm2(TQZWriteExcel& w, const DataSet& rows, const Dat
             w.Write_Single(r + line, 4, row.text(QStringLiteral("ki_time%1").arg(line + 1)));
             w.Write_Single(r + line, 5, row.text(QStringLiteral("ki_time%1").arg(line + 4)));
         }
-        for (int c = 0; c < 7; ++c) {
-            w.Write_Single(r, 6 + c, Plain(row.kb(ShownKb[c])));
-            kbTotal[ShownKb[c]] += row.kb(ShownKb[c]);
-        }
-        const double s2 = row.shownPay();
-        const double d2 = ShownDeductions(row.kongs());
-        w.Write_Single(r, 13, Plain(s2));
-        for (int k = 1; k <= 7; ++k) {
-            w.Write_Single(k <= 4 ? r : r + 1, 13 + (k <= 4 ? k : k - 4), Plain(row.kong(k)));
-            kongTotal[k] += row.kong(k);
-        }
+        const auto [s2, d2] = cols.write(w, r, 6, row);
         w.Write_Single(r + 1, 17, Plain(d2));
         w.Write_Single(r + 2, 17, Plain(s2 - d2));
-        s2Total += s2;
-        d2Total += d2;
     });
-    for (int c = 0; c < 7; ++c)
-        w.Write_Single(t, 6 + c, Grouped(kbTotal[ShownKb[c]]));
-    w.Write_Single(t, 13, Plain(s2Total));
-    for (int k = 1; k <= 7; ++k)
-        w.Write_Single(k <= 4 ? t : t + 1, 13 + (k <= 4 ? k : k - 4), Grouped(kongTotal[k]));
-    w.Write_Single(t + 1, 17, Grouped(d2Total));
-    w.Write_Single(t + 2, 17, Grouped(s2Total - d2Total));
+    cols.writeTotals(w, t, 6);
+    w.Write_Single(t + 1, 17, Grouped(cols.d2Total));
+    w.Write_Single(t + 2, 17, Grouped(cols.s2Total - cols.d2Total));
     w.Write_Single(1, 1, HeaderTitle(rows));
     w.Write_Single(2, 1, header.companyName);
     return t;
@@ -217,8 +234,7 @@ int WageLedgerForms::WriteForm2(TQZWriteExcel& w, const DataSet& rows, const Dat
 
 int WageLedgerForms::WriteForm3(TQZWriteExcel& w, const DataSet& rows, const DataSet& employees,
                                 const LedgerFormHeader& header) {
-    std::array<double, 17> kbTotal{}, kongTotal{};
-    double s2Total = 0, d2Total = 0;
+    ShortFormColumns cols;
     const int jikcheck = employees.FindField(QStringLiteral("jikcheck"));
     const int t = WriteBlocks(w, rows, employees, Form3, [&](int r, int, const RowReader& row, int emp) {
         w.Write_Single(r, 2, row.text(QStringLiteral("emp_nm")));
@@ -226,29 +242,13 @@ int WageLedgerForms::WriteForm3(TQZWriteExcel& w, const DataSet& rows, const Dat
         w.Write_Single(r, 3, jikcheck >= 0 ? employees.TextAt(emp, jikcheck) : QString());
         w.Write_Single(r + 1, 3, row.text(QStringLiteral("knro_type1")).left(4));
         w.Write_Single(r, 4, PayBase(row));
-        for (int c = 0; c < 7; ++c) {
-            w.Write_Single(r, 5 + c, Plain(row.kb(ShownKb[c])));
-            kbTotal[ShownKb[c]] += row.kb(ShownKb[c]);
-        }
-        const double s2 = row.shownPay();
-        const double d2 = ShownDeductions(row.kongs());
-        w.Write_Single(r, 13, Plain(s2));
-        for (int k = 1; k <= 7; ++k) {
-            w.Write_Single(k <= 4 ? r : r + 1, 13 + (k <= 4 ? k : k - 4), Plain(row.kong(k)));
-            kongTotal[k] += row.kong(k);
-        }
+        const auto [s2, d2] = cols.write(w, r, 5, row);
         w.Write_Single(r, 18, Plain(d2));
         w.Write_Single(r + 1, 18, Plain(s2 - d2));
-        s2Total += s2;
-        d2Total += d2;
     });
-    for (int c = 0; c < 7; ++c)
-        w.Write_Single(t, 5 + c, Grouped(kbTotal[ShownKb[c]]));
-    w.Write_Single(t, 13, Plain(s2Total));
-    for (int k = 1; k <= 7; ++k)
-        w.Write_Single(k <= 4 ? t : t + 1, 13 + (k <= 4 ? k : k - 4), Grouped(kongTotal[k]));
-    w.Write_Single(t, 18, Grouped(d2Total));
-    w.Write_Single(t + 1, 18, Grouped(s2Total - d2Total));
+    cols.writeTotals(w, t, 5);
+    w.Write_Single(t, 18, Grouped(cols.d2Total));
+    w.Write_Single(t + 1, 18, Grouped(cols.s2Total - cols.d2Total));
     w.Write_Single(1, 1, HeaderTitle(rows));
     w.Write_Single(2, 1, header.companyName);
     return t;
