@@ -6,6 +6,7 @@
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 #include "data/ui/DataSetModel.h"
+#include "data/SlotNumbers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,8 +28,11 @@ struct TabDef {
 };
 
 // Tab, slot, count label text. The pay tab counts into the employees tab's label.
-const TabDef kTabs[] = {{"hv_member", 27, "회원수:"}, {"hv_login", 28, "로긴수:"}, {"hv_comp", 51, "hx_comp:"},
-                        {"hv_emp", 18, "회원수:"},    {"hv_pay", 48, "회원수:"}};
+const TabDef kTabs[] = {{"hv_member", slot::AdminMembers, "회원수:"},
+                        {"hv_login", slot::AdminLogins, "로긴수:"},
+                        {"hv_comp", slot::AdminCompanies, "hx_comp:"},
+                        {"hv_emp", slot::AdminEmployees, "회원수:"},
+                        {"hv_pay", slot::AdminPay, "회원수:"}};
 constexpr int kCompanyTab = 2;
 constexpr int kEmployeeTab = 3;
 constexpr int kPayTab = 4;

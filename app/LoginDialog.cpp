@@ -23,7 +23,7 @@
 
 namespace nemosa {
 
-TfmLogin::TfmLogin(const QString& defaultLaborCode, QWidget* parent) : QDialog(parent) {
+TfmLogin::TfmLogin(const QString& defaultLaborCode, QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("TfmLogin"));
     setWindowTitle(QStringLiteral("누리솔 노무관리 Pro Login"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -112,14 +112,6 @@ TfmLogin::TfmLogin(const QString& defaultLaborCode, QWidget* parent) : QDialog(p
         e->installEventFilter(this);
 }
 
-void TfmLogin::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
 bool TfmLogin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -141,7 +133,7 @@ bool TfmLogin::eventFilter(QObject* watched, QEvent* event) {
         // After the focus change has settled, so that a login that closes the dialog runs outside it.
         QTimer::singleShot(0, this, &TfmLogin::EIDEnter);
     }
-    return QDialog::eventFilter(watched, event);
+    return TWorkDialog::eventFilter(watched, event);
 }
 
 void TfmLogin::FormShow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WorkWindow.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ namespace nemosa {
 
 /// The login dialog ("누리솔 노무관리 Pro Login"): identifies the member and thereby the company of
 /// the session, records the login, and opens member sign-up once a known office code was entered.
-class TfmLogin : public QDialog {
+class TfmLogin : public TWorkDialog {
     Q_OBJECT
 public:
     /// defaultLaborCode: the office code shown at first (a setting).
@@ -36,7 +38,7 @@ public:
     QTimer* TimeClose = nullptr;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void eLaborKeyPress();
     void eLaborExit();
     void EIDEnter();
@@ -50,7 +52,6 @@ public slots:
     void TimeCloseTimer();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,7 +60,6 @@ private:
     QStringList m_args;
     bool m_commandLineTried = false;
     int m_checkNo = 0;
-    bool m_shown = false;
 };
 
 } // namespace nemosa

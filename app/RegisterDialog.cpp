@@ -1,6 +1,6 @@
 #include "app/RegisterDialog.h"
 
-#include "common/FormKeys.h"
+#include "common/WorkWindow.h"
 #include "app/LoginDialog.h"
 #include "app/PasswordHash.h"
 #include "app/RegistryValues.h"
@@ -23,7 +23,7 @@ QLineEdit* Edit(QWidget* parent, const char* objectName, int maxLength) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(objectName));
     e->setMaxLength(maxLength);
-    FormKeys::MoveOnEnter(e);
+    TagMoveOnEnter(e);
     return e;
 }
 
@@ -37,7 +37,7 @@ QPushButton* Button(QWidget* parent, const char* objectName, const QString& capt
 
 } // namespace
 
-TfmRegister::TfmRegister(TfmLogin* login, QWidget* parent) : QDialog(parent), m_login(login) {
+TfmRegister::TfmRegister(TfmLogin* login, QWidget* parent) : TWorkDialog(parent), m_login(login) {
     setObjectName(QStringLiteral("TfmRegister"));
     setWindowTitle(QStringLiteral("회원가입"));
 
@@ -98,11 +98,6 @@ TfmRegister::TfmRegister(TfmLogin* login, QWidget* parent) : QDialog(parent), m_
     connect(Button4, &QPushButton::clicked, this, &TfmRegister::Button4Click);
     connect(btnPost, &QPushButton::clicked, this, &TfmRegister::btnPostClick);
     connect(Button3, &QPushButton::clicked, this, &TfmRegister::Button3Click);
-}
-
-void TfmRegister::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TfmRegister::FormShow() {

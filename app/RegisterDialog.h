@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WorkWindow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,7 @@ namespace nemosa {
 class TfmLogin;
 
 /// Member sign-up ("회원가입"): creates a company and the member account in one step.
-class TfmRegister : public QDialog {
+class TfmRegister : public TWorkDialog {
     Q_OBJECT
 public:
     /// login: the login dialog whose boxes receive the new id and password (may be nullptr).
@@ -31,7 +33,7 @@ public:
     QPushButton* Button3 = nullptr;   ///< "나가기"
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void Button2Click();
     void Button1Click();
     void Button4Click();
@@ -39,7 +41,6 @@ public slots:
     void Button3Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     TfmLogin* m_login;

@@ -1,6 +1,6 @@
 #include "app/RegisterUpDialog.h"
 
-#include "common/FormKeys.h"
+#include "common/WorkWindow.h"
 #include "app/PasswordHash.h"
 #include "app/RegistryValues.h"
 #include "app/ShellData.h"
@@ -16,7 +16,7 @@
 
 namespace nemosa {
 
-TfmRegisterUp::TfmRegisterUp(QWidget* parent) : QDialog(parent) {
+TfmRegisterUp::TfmRegisterUp(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("TfmRegisterUp"));
     setWindowTitle(QStringLiteral("회원정보수정"));
 
@@ -32,7 +32,7 @@ TfmRegisterUp::TfmRegisterUp(QWidget* parent) : QDialog(parent) {
     pwd->setEchoMode(QLineEdit::Password);
     pwd->setPlaceholderText(QStringLiteral("변경할 때만 입력"));
     for (QLineEdit* e : {id, name, pwd})
-        FormKeys::MoveOnEnter(e);
+        TagMoveOnEnter(e);
     comp_cd = new QLabel(this);
     comp_cd->setObjectName(QStringLiteral("comp_cd"));
     comp_cd->setStyleSheet(QStringLiteral("color: #1f3a68; font-weight: bold;"));
@@ -66,11 +66,6 @@ TfmRegisterUp::TfmRegisterUp(QWidget* parent) : QDialog(parent) {
 
     connect(btnPost, &QPushButton::clicked, this, &TfmRegisterUp::btnPostClick);
     connect(Button3, &QPushButton::clicked, this, &TfmRegisterUp::Button3Click);
-}
-
-void TfmRegisterUp::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TfmRegisterUp::FormShow() {

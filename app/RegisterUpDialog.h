@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WorkWindow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,7 +11,7 @@ class QPushButton;
 namespace nemosa {
 
 /// Member details ("회원정보수정"): the logged-in member changes his name and password.
-class TfmRegisterUp : public QDialog {
+class TfmRegisterUp : public TWorkDialog {
     Q_OBJECT
 public:
     explicit TfmRegisterUp(QWidget* parent = nullptr);
@@ -22,12 +24,11 @@ public:
     QPushButton* Button3 = nullptr;   ///< "나가기"
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnPostClick();
     void Button3Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace nemosa

@@ -12,6 +12,7 @@
 #include "common/Launcher.h"
 #include "common/MessageService.h"
 #include "common/Session.h"
+#include "common/WorkWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,10 +275,7 @@ bool TServerForm::OpenWorkWindow(const QString& entry) {
         Messages().show(QStringLiteral("%1 화면은 아직 준비되지 않았습니다.").arg(entry));
         return false;
     }
-    const SessionState& s = Session();
-    window->move(s.ChildFormLeft, s.ChildFormTop);
-    window->exec();
-    delete window;
+    ShowWorkWindow(window);
     return true;
 }
 

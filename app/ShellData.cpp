@@ -6,16 +6,13 @@
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 namespace nemosa::shell {
 
 namespace {
 
-constexpr int kLaborSlot = 33;
-constexpr int kCompanySlot = 30;
-constexpr int kMemberSlot = 32;
-constexpr int kPayItemSlot = 45;
-constexpr int kSerialSlot = 31;
 
 QString Q(const QString& value) {
     return SqlQuote(value);
@@ -51,25 +48,25 @@ CompanyRow CompanyOf(DataSet& ds) {
 } // namespace
 
 void OpenBaseF() {
-    GlobalTable().IsOpen_Data(kLaborSlot, QStringLiteral("select * from hx_labor"));
-    GlobalTable().IsOpen_Data(kCompanySlot, QStringLiteral("select * from hx_comp"));
-    GlobalTable().IsOpen_Data(kMemberSlot, QStringLiteral("select * from hx_member"));
+    GlobalTable().IsOpen_Data(slot::LaborOffice, QStringLiteral("select * from hx_labor"));
+    GlobalTable().IsOpen_Data(slot::Company, AllCompaniesSql());
+    GlobalTable().IsOpen_Data(slot::Member, QStringLiteral("select * from hx_member"));
 }
 
 std::optional<QString> FindLaborName(const QString& laborCode) {
-    if (DataSet* ds = Find(kLaborSlot, QStringLiteral("labor_cd"), laborCode))
+    if (DataSet* ds = Find(slot::LaborOffice, QStringLiteral("labor_cd"), laborCode))
         return TextOf(*ds, QStringLiteral("labor_nm"));
     return std::nullopt;
 }
 
 std::optional<MemberRow> FindMember(const QString& id) {
-    if (DataSet* ds = Find(kMemberSlot, QStringLiteral("id"), id))
+    if (DataSet* ds = Find(slot::Member, QStringLiteral("id"), id))
         return MemberOf(*ds);
     return std::nullopt;
 }
 
 std::optional<CompanyRow> FindCompany(const QString& compCd) {
-    if (DataSet* ds = Find(kCompanySlot, QStringLiteral("comp_cd"), compCd))
+    if (DataSet* ds = Find(slot::Company, QStringLiteral("comp_cd"), compCd))
         return CompanyOf(*ds);
     return std::nullopt;
 }
@@ -84,10 +81,10 @@ void StorePasswordHash(const QString& id, const QString& hash) {
 }
 
 std::optional<CompanyRow> OpenCurrentCompany(const QString& compCd) {
-    GlobalTable().IsOpen_Data(kCompanySlot, QStringLiteral("select * from hx_comp   where comp_cd = ") + Q(compCd));
-    GlobalTable().IsOpen_Data(kPayItemSlot,
-                              QStringLiteral("select * from hx_payitem   where comp_cd = ") + Q(compCd));
-    DataSet& ds = AdoSets()[kCompanySlot];
+    GlobalTable().IsOpen_Data(slot::Company, CompanyRowSql(compCd));
+    GlobalTable().IsOpen_Data(slot::PayItemSettings,
+                              PayItemRowSql(compCd));
+    DataSet& ds = AdoSets()[slot::Company];
     if (!ds.Active() || ds.IsEmpty())
         return std::nullopt;
     ds.First();
@@ -97,8 +94,8 @@ std::optional<CompanyRow> OpenCurrentCompany(const QString& compCd) {
 QString NextCompanyCode() {
     // The codes are compared as numbers: "1999" < "11000", though text order says otherwise, and a
     // maximum taken over texts would hand out "11000" again and again.
-    GlobalTable().IsOpen_Data(kSerialSlot, QStringLiteral("select comp_cd from hx_comp where comp_cd like '1%'"));
-    DataSet& ds = AdoSets()[kSerialSlot];
+    GlobalTable().IsOpen_Data(slot::Lookup, QStringLiteral("select comp_cd from hx_comp where comp_cd like '1%'"));
+    DataSet& ds = AdoSets()[slot::Lookup];
     qlonglong largest = 0;
     if (ds.Active() && ds.FieldCount() > 0) {
         for (int r = 0; r < ds.RecordCount(); ++r) {
@@ -138,16 +135,16 @@ QString SignUp(const CompanyRow& company, const QString& laborCd, const QString&
 }
 
 void ReopenMembers() {
-    GlobalTable().IsOpen_Data(kMemberSlot, QStringLiteral("select * from hx_member"));
+    GlobalTable().IsOpen_Data(slot::Member, QStringLiteral("select * from hx_member"));
 }
 
 void ReopenCompanies() {
-    GlobalTable().IsOpen_Data(kCompanySlot, QStringLiteral("select * from hx_comp"));
+    GlobalTable().IsOpen_Data(slot::Company, AllCompaniesSql());
 }
 
 std::optional<MemberRow> OpenMemberDetails(const QString& id) {
-    GlobalTable().IsOpen_Data(kMemberSlot, QStringLiteral("select * from hv_member where id = ") + Q(id));
-    DataSet& ds = AdoSets()[kMemberSlot];
+    GlobalTable().IsOpen_Data(slot::Member, QStringLiteral("select * from hv_member where id = ") + Q(id));
+    DataSet& ds = AdoSets()[slot::Member];
     if (!ds.Active() || ds.IsEmpty())
         return std::nullopt;
     ds.First();

@@ -5,12 +5,12 @@
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "documents/payreports/LeaveProcedures.h"
+#include "data/SlotNumbers.h"
 
 namespace nemosa::cli {
 
 namespace {
 
-constexpr int ResultSlot = 69;
 
 int usage(CliIo& io) {
     io.err << "usage: nemosa3-cli leave-ledger --company CODE --year YYYY [--mode 1|2] [--connection TEXT]\n";
@@ -50,13 +50,13 @@ int RunLeaveLedgerCommand(const QStringList& args, CliIo& io) {
     InstallLeaveProcedures();
 
     const QString name = mode == QStringLiteral("1") ? LeaveProcedureCommon : LeaveProcedurePerEmployee;
-    if (RequestStoredProc(name, ResultSlot, {QStringLiteral("@fcomp"), QStringLiteral("@fdt"), QStringLiteral("@sdt")},
+    if (RequestStoredProc(name, slot::LeaveResult, {QStringLiteral("@fcomp"), QStringLiteral("@fdt"), QStringLiteral("@sdt")},
                           {company, year + QStringLiteral("-01"), year + QStringLiteral("-12")}, {4, 7, 7}) <= 0) {
         io.err << name << ": 실행하지 못했습니다.\n";
         io.err.flush();
         return 1;
     }
-    const DataSet& ds = AdoSets()[ResultSlot];
+    const DataSet& ds = AdoSets()[slot::LeaveResult];
     QStringList names;
     for (const FieldDef& f : ds.Fields())
         if (f.name != QStringLiteral("state_chk"))

@@ -1,7 +1,7 @@
 #include "common/WorkMonthBoxes.h"
 
 #include "common/DateText.h"
-#include "common/FormKeys.h"
+#include "common/WorkWindow.h"
 #include "common/Session.h"
 
 #include <QBoxLayout>
@@ -23,8 +23,8 @@ WorkMonthBoxes WorkMonthBoxes::Add(QBoxLayout* row) {
     b.month->setObjectName(QStringLiteral("cbMonth"));
     for (int m = 1; m <= 12; ++m)
         b.month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-    FormKeys::MoveOnEnter(b.year);
-    FormKeys::MoveOnEnter(b.month);
+    TagMoveOnEnter(b.year);
+    TagMoveOnEnter(b.month);
     row->addWidget(new QLabel(QStringLiteral("년도")));
     row->addWidget(b.year);
     row->addWidget(new QLabel(QStringLiteral("월")));

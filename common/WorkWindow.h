@@ -27,6 +27,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// For a FormShow that may also be called before the window is shown: showing it then runs
+    /// FormShow no second time.
+    void noteFormShown() { m_shown = true; }
 
 private:
     bool m_shown = false;

@@ -13,6 +13,7 @@
 #include "data/RowsPayload.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -244,11 +245,11 @@ int RequestStoredProc(const QString& procName, int slot, const QStringList& name
 
 bool CodeExists(const QString& table, const QString& field, const QString& value) {
     return GlobalTable().IsOpen_CodeCheck(
-        12, QStringLiteral("select * from ") + table + QStringLiteral(" where ") + field + QStringLiteral(" = ") +
+        slot::CodeCheck, QStringLiteral("select * from ") + table + QStringLiteral(" where ") + field + QStringLiteral(" = ") +
                 SqlQuote(value));
 }
 
-bool CodeExistsSql(const QString& sql) { return GlobalTable().IsOpen_CodeCheck(12, sql); }
+bool CodeExistsSql(const QString& sql) { return GlobalTable().IsOpen_CodeCheck(slot::CodeCheck, sql); }
 
 QString StripQuotes(const QString& text) {
     QString out = text;

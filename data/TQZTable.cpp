@@ -13,6 +13,7 @@
 #include "data/QueryReader.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"
+#include "data/SlotNumbers.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -216,7 +217,7 @@ void TQZTable::FuncSaveNew(int adnum_, const QString& ReadSql, const QString& co
     // Post pending input first, so that the decision below is what is sent.
     if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert)
         ds->Post();
-    const bool exists = IsOpen_CodeCheck(74, ReadSql);
+    const bool exists = IsOpen_CodeCheck(slot::Existing, ReadSql);
     try {
         ds->Edit();
         ds->SetValue(QStringLiteral("state_chk"), exists ? 2 : 1);
@@ -276,9 +277,9 @@ QString TQZTable::GetSerial_ADORem(const QString& TableName, const QString& SeqF
     }
     sql = sql.trimmed();
     ReturnStr.clear();
-    const bool wasFilled = AdoSets().filled(31);
-    AdoSets().replace(31);
-    RequestOpen(sql, 31, wasFilled);
+    const bool wasFilled = AdoSets().filled(slot::Lookup);
+    AdoSets().replace(slot::Lookup);
+    RequestOpen(sql, slot::Lookup, wasFilled);
     const QString s = ReturnStr.mid(SeqStartValue.size());
     if (s.isEmpty())
         return SeqStartValue + IntToZeroText(1, SeqSize);

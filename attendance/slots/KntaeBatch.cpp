@@ -6,6 +6,8 @@
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QDate>
 #include <QHash>
@@ -47,30 +49,30 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
         return fail(QStringLiteral("월은 yyyy-mm 형식으로 입력하세요: %1").arg(month));
 
     TQZTable& table = GlobalTable();
-    table.IsOpen_Data(KntaeSlots::Company, QStringLiteral("select * from hx_comp where comp_cd = ") + SqlQuote(compCode));
-    DataSet& company = AdoSets()[KntaeSlots::Company];
+    table.IsOpen_Data(slot::Company, CompanyRowSql(compCode));
+    DataSet& company = AdoSets()[slot::Company];
     if (!company.Active() || company.IsEmpty())
         return fail(QStringLiteral("회사 %1 자료가 없습니다.").arg(compCode));
     const KntaeComp comp = ReadKntaeComp(company);
 
-    table.IsOpen_Data(KntaeSlots::Calendar, CalendarMonthSql(compCode, month));
-    const QList<KntaeCalendarDay> calendar = ReadCalendar(AdoSets()[KntaeSlots::Calendar]);
+    table.IsOpen_Data(slot::Calendar, CalendarMonthSql(compCode, month));
+    const QList<KntaeCalendarDay> calendar = ReadCalendar(AdoSets()[slot::Calendar]);
     if (calendar.isEmpty())
         return fail(QStringLiteral("달력관리에서 해당월을 생성하세요."));
 
-    table.IsOpen_Data(KntaeSlots::Employees, EmployedSql(compCode));
-    DataSet& emps = AdoSets()[KntaeSlots::Employees];
+    table.IsOpen_Data(slot::Emp, EmployedSql(compCode));
+    DataSet& emps = AdoSets()[slot::Emp];
     if (!emps.Active())
         return fail(QStringLiteral("직원 자료를 읽지 못했습니다."));
     if (!empCode.isEmpty() && !emps.Locate(kEmpCd, empCode))
         return fail(QStringLiteral("재직중인 직원 %1이(가) 없습니다.").arg(empCode));
 
     // The days before the month, for the weekly paid holiday and the first week's hours.
-    table.IsOpen_Data(27, KntaeMonthSql(compCode, PreviousMonth(month), empCode));
-    const QHash<QString, EmployeeDays> before = DaysByEmployee(AdoSets()[27]);
+    table.IsOpen_Data(slot::PrevMonthDays, KntaeMonthSql(compCode, PreviousMonth(month), empCode));
+    const QHash<QString, EmployeeDays> before = DaysByEmployee(AdoSets()[slot::PrevMonthDays]);
 
-    table.IsOpen_Data(KntaeSlots::Days, KntaeMonthSql(compCode, month, empCode));
-    DataSet& days = AdoSets()[KntaeSlots::Days];
+    table.IsOpen_Data(slot::Days, KntaeMonthSql(compCode, month, empCode));
+    DataSet& days = AdoSets()[slot::Days];
     if (!days.Active())
         return fail(QStringLiteral("근태 자료를 읽지 못했습니다."));
     const QHash<QString, EmployeeDays> stored = DaysByEmployee(days);
@@ -130,7 +132,7 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
                 for (const LongWeek& w : MonthLongWeeks(all, month))
                     summary.longWeeks.append({code, name, w});
         }
-        table.FuncSave(KntaeSlots::Days, KntaeMonthSql(compCode, month, empCode),
+        table.FuncSave(slot::Days, KntaeMonthSql(compCode, month, empCode),
                        QStringLiteral("comp_cd;dt_mon;dt;emp_cd"), QStringLiteral("hx_kntae"), 4);
     } catch (const InputError& e) {
         return fail(e.text());

@@ -4,6 +4,7 @@
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QDate>
 #include <QDir>
@@ -159,8 +160,8 @@ QSet<QString> StoredKntaeKeys(const QString& compCode, const QString& month, con
                   QStringLiteral(" and dt_mon = ") + SqlQuote(month);
     if (!empCode.isEmpty())
         sql += QStringLiteral(" and emp_cd = ") + SqlQuote(empCode);
-    GlobalTable().IsOpen_Data(KntaeSlots::Existing, sql);
-    const DataSet& ds = AdoSets()[KntaeSlots::Existing];
+    GlobalTable().IsOpen_Data(slot::Existing, sql);
+    const DataSet& ds = AdoSets()[slot::Existing];
     QSet<QString> keys;
     for (int r = 0; r < ds.RecordCount(); ++r)
         keys.insert(KntaeKey(text(ds, r, QStringLiteral("emp_cd")), text(ds, r, QStringLiteral("dt"))));
@@ -199,9 +200,9 @@ QStringList EmployeeLongWeekTexts(const DataSet& monthDays, const QString& compC
     QStringList texts;
     if (empCode.isEmpty() || !WeeklyHoursCheckOn())
         return texts;
-    GlobalTable().IsOpen_Data(27, KntaeMonthSql(compCode, PreviousMonth(month), empCode));
+    GlobalTable().IsOpen_Data(slot::PrevMonthDays, KntaeMonthSql(compCode, PreviousMonth(month), empCode));
     QList<KntaeDay> days;
-    const DataSet& before = AdoSets()[27];
+    const DataSet& before = AdoSets()[slot::PrevMonthDays];
     for (const DataSet* ds : {&before, &monthDays})
         for (int r = 0; r < ds->RecordCount(); ++r)
             days.append(ReadKntaeDayAt(*ds, r));

@@ -13,20 +13,6 @@
 // windows and the batch share.
 namespace nemosa {
 
-/// The dataset slots of the attendance windows.
-namespace KntaeSlots {
-inline constexpr int Employees = 12;     ///< employed employees (locate by comp_cd;emp_cd)
-inline constexpr int Company = 30;       ///< hx_comp row of the company
-inline constexpr int EmpPay = 34;        ///< wage structures of the company
-inline constexpr int Days = 40;          ///< the month's attendance rows of the employee
-inline constexpr int MonthSums = 41;     ///< vhx_kntae rows of the month
-inline constexpr int EmpList = 50;       ///< the employee list shown
-inline constexpr int Calendar = 89;      ///< the month's calendar
-inline constexpr int Sundays = 28;       ///< Sunday rows credited with the weekly paid holiday
-inline constexpr int PasteSource = 5;    ///< source rows of the month paste
-inline constexpr int Existing = 74;      ///< existence checks
-} // namespace KntaeSlots
-
 /// The day of the current row of an hx_kntae dataset.
 KntaeDay ReadKntaeDay(const DataSet& ds);
 /// The same for a visible row.

@@ -12,6 +12,8 @@
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -146,7 +148,7 @@ void TfmIns_Kntae::buildGrids() {
     m_empGrid->verticalHeader()->hide();
     m_empGrid->setMaximumWidth(200);
     m_empGrid->installEventFilter(this);
-    m_empModel.BindSlot(KntaeSlots::EmpList);
+    m_empModel.BindSlot(slot::EmpList);
     connect(&m_empModel, &DataSetModel::dataSetCurrentChanged, this, [this] { GRDEmpFocusedRecordChanged(); });
 
     const QList<QPair<QString, QString>> columns = {
@@ -182,7 +184,7 @@ void TfmIns_Kntae::buildGrids() {
     m_dayGrid->setModel(&m_dayModel);
     m_dayModel.trackCurrentRow(m_dayGrid->selectionModel());
     m_dayGrid->verticalHeader()->hide();
-    m_dayModel.BindSlot(KntaeSlots::Days);
+    m_dayModel.BindSlot(slot::Days);
     connect(&m_dayModel, &DataSetModel::dataSetCurrentChanged, this, [this] { GRDKntaeFocusedRecordChanged(); });
 
     m_dayGrid->setItemDelegateForColumn(0, new ComboCellDelegate(KntaeDayTypes(), {}, m_dayGrid));
@@ -241,11 +243,11 @@ void TfmIns_Kntae::FormShow() {
     RunShowingErrors([this] {
         const QString comp = Session().CurrentCompCode;
         TQZTable& t = GlobalTable();
-        t.IsOpen_Data(KntaeSlots::Company, QStringLiteral("select * from hx_comp where comp_cd = ") + SqlQuote(comp));
-        t.IsOpen_Data(KntaeSlots::Employees, EmployedSql(comp));
-        t.TableRead(EmployedSql(comp), QStringLiteral("hx_emp"), &m_empModel, KntaeSlots::EmpList);
-        t.IsOpen_Data(KntaeSlots::EmpPay, QStringLiteral("select * from hx_emppay where comp_cd = ") + SqlQuote(comp));
-        DataSet& list = AdoSets()[KntaeSlots::EmpList];
+        t.IsOpen_Data(slot::Company, CompanyRowSql(comp));
+        t.IsOpen_Data(slot::Emp, EmployedSql(comp));
+        t.TableRead(EmployedSql(comp), QStringLiteral("hx_emp"), &m_empModel, slot::EmpList);
+        t.IsOpen_Data(slot::EmpPay, EmpPayRowsSql(comp));
+        DataSet& list = AdoSets()[slot::EmpList];
         m_currentEmpCode = list.IsEmpty() ? QString() : list.Text(kEmpCd).trimmed();
         loadWages();
     });
@@ -258,7 +260,7 @@ void TfmIns_Kntae::Timer1Timer() {
 }
 
 bool TfmIns_Kntae::selectEmployee() {
-    DataSet& emps = AdoSets()[KntaeSlots::Employees];
+    DataSet& emps = AdoSets()[slot::Emp];
     return emps.Active() && emps.Locate(kEmpCd, m_currentEmpCode);
 }
 
@@ -267,7 +269,7 @@ void TfmIns_Kntae::loadWages() {
     m_psikb2 = 0;
     double sikb1 = 0;
     double sikb2 = 0;
-    DataSet& pay = AdoSets()[KntaeSlots::EmpPay];
+    DataSet& pay = AdoSets()[slot::EmpPay];
     const bool has = !m_currentEmpCode.isEmpty() && pay.Active() && pay.Locate(kEmpCd, m_currentEmpCode);
     if (has) {
         sikb1 = pay.Number(QStringLiteral("sikb1"));
@@ -295,10 +297,10 @@ void TfmIns_Kntae::btnQueryClick() {
     m_loadingFlag = 1;
     RunShowingErrors([this] {
         kntae_open();
-        GlobalTable().IsOpen_Data(KntaeSlots::Calendar, CalendarMonthSql(Session().CurrentCompCode, m_amon));
-        if (AdoSets()[KntaeSlots::Calendar].IsEmpty()) {
+        GlobalTable().IsOpen_Data(slot::Calendar, CalendarMonthSql(Session().CurrentCompCode, m_amon));
+        if (AdoSets()[slot::Calendar].IsEmpty()) {
             Messages().show(QStringLiteral("달력관리에서 해당월을 생성하세요."));
-        } else if (AdoSets()[KntaeSlots::Days].IsEmpty()) {
+        } else if (AdoSets()[slot::Days].IsEmpty()) {
             if (Messages().confirm(QStringLiteral("해당자료가 없습니다. 급여체계에서 생성할까요?")))
                 btnCreateClick();
         }
@@ -308,8 +310,8 @@ void TfmIns_Kntae::btnQueryClick() {
 
 void TfmIns_Kntae::kntae_open() {
     Session().SqlText = KntaeMonthSql(Session().CurrentCompCode, m_amon, m_currentEmpCode);
-    GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_kntae"), &m_dayModel, KntaeSlots::Days);
-    AdoSets()[KntaeSlots::Days].SetBeforePost(&Kntae_BeforePost);
+    GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_kntae"), &m_dayModel, slot::Days);
+    AdoSets()[slot::Days].SetBeforePost(&Kntae_BeforePost);
     m_loadingFlag = 0;
     checkWeeks();
     GRDKntaeFocusedRecordChanged();
@@ -317,7 +319,7 @@ void TfmIns_Kntae::kntae_open() {
 
 void TfmIns_Kntae::checkWeeks() {
     m_longWeeks =
-        EmployeeLongWeekTexts(AdoSets()[KntaeSlots::Days], Session().CurrentCompCode, m_amon, m_currentEmpCode);
+        EmployeeLongWeekTexts(AdoSets()[slot::Days], Session().CurrentCompCode, m_amon, m_currentEmpCode);
     m_weeks->setText(m_longWeeks.isEmpty() ? QString()
                                            : QStringLiteral("주 52시간 초과: ") + m_longWeeks.join(QStringLiteral(", ")));
 }
@@ -326,11 +328,11 @@ void TfmIns_Kntae::btnCreateClick() {
     m_amon = boxMonth();
     if (!selectEmployee())
         return;
-    DataSet& emps = AdoSets()[KntaeSlots::Employees];
+    DataSet& emps = AdoSets()[slot::Emp];
     const KntaeEmp emp = ReadKntaeEmp(emps);
-    const KntaeComp comp = ReadKntaeComp(AdoSets()[KntaeSlots::Company]);
+    const KntaeComp comp = ReadKntaeComp(AdoSets()[slot::Company]);
     const QString name = emps.Text(QStringLiteral("emp_nm"));
-    QList<KntaeDay> days = GenerateKntaeMonth(ReadCalendar(AdoSets()[KntaeSlots::Calendar]), ReadKntaeSchedule(emps));
+    QList<KntaeDay> days = GenerateKntaeMonth(ReadCalendar(AdoSets()[slot::Calendar]), ReadKntaeSchedule(emps));
     // Every day is calculated before one is added, so a schedule time that is no time of day adds nothing.
     const bool calculated = RunShowingErrors([&] {
         for (KntaeDay& d : days)
@@ -338,7 +340,7 @@ void TfmIns_Kntae::btnCreateClick() {
     });
     if (!calculated)
         return;
-    DataSet& ds = AdoSets()[KntaeSlots::Days];
+    DataSet& ds = AdoSets()[slot::Days];
     RunShowingErrors([&] {
         for (const KntaeDay& d : days)
             AppendKntaeDay(ds, Session().CurrentCompCode, m_amon, m_currentEmpCode, name, d);
@@ -348,7 +350,7 @@ void TfmIns_Kntae::btnCreateClick() {
 }
 
 void TfmIns_Kntae::GRDKntaeColumn9PropertiesChange() {
-    DataSet& ds = AdoSets()[KntaeSlots::Days];
+    DataSet& ds = AdoSets()[slot::Days];
     if (ds.IsEmpty())
         return;
     RunShowingErrors([&] {
@@ -366,7 +368,7 @@ void TfmIns_Kntae::GRDKntaeColumn9PropertiesChange() {
     });
     const QString kind = ds.Text(QStringLiteral("div_kong")).trimmed();
     const bool hourly = selectEmployee() &&
-                        AdoSets()[KntaeSlots::Employees].Text(QStringLiteral("knro_type1")) == QStringLiteral("시급제");
+                        AdoSets()[slot::Emp].Text(QStringLiteral("knro_type1")) == QStringLiteral("시급제");
     if (!hourly && !kind.isEmpty()) {
         const QModelIndex cell = m_dayModel.index(ds.RecNo(), m_dayModel.columnOf(QStringLiteral("kongs_time")));
         m_dayGrid->setCurrentIndex(cell);
@@ -376,7 +378,7 @@ void TfmIns_Kntae::GRDKntaeColumn9PropertiesChange() {
 }
 
 void TfmIns_Kntae::GRDKntaeFocusedRecordChanged() {
-    const DataSet& ds = AdoSets()[KntaeSlots::Days];
+    const DataSet& ds = AdoSets()[slot::Days];
     const bool row = ds.Active() && !ds.IsEmpty() && ds.RecNo() >= 0;
     auto value = [&](const QString& f) { return row && ds.FindField(f) >= 0 ? ds.Number(f) : 0.0; };
     for (const auto& field : FigureFields())
@@ -399,12 +401,12 @@ void TfmIns_Kntae::cxGrid2Enter() {
 void TfmIns_Kntae::GRDEmpFocusedRecordChanged() {
     if (m_loadingFlag == 1)
         return;
-    const DataSet& list = AdoSets()[KntaeSlots::EmpList];
+    const DataSet& list = AdoSets()[slot::EmpList];
     if (list.IsEmpty())
         return;
     m_currentEmpCode = list.Text(kEmpCd).trimmed();
     loadWages();
-    DataSet& pay = AdoSets()[KntaeSlots::EmpPay];
+    DataSet& pay = AdoSets()[slot::EmpPay];
     if (pay.Active() && pay.Locate(kEmpCd, m_currentEmpCode))
         btnQueryClick();
 }

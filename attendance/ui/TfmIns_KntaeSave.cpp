@@ -12,6 +12,7 @@
 #include "data/MidServerService.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,7 +34,7 @@ QString DaySql(const QString& comp, const QString& dt, const QString& emp) {
 } // namespace
 
 void TfmIns_Kntae::btnPostClick() {
-    DataSet& ds = AdoSets()[KntaeSlots::Days];
+    DataSet& ds = AdoSets()[slot::Days];
     if (!ds.Active() || ds.FieldCount() == 0)
         return;
     ShowBusyMessage(QStringLiteral("데이타 저장중.."));
@@ -46,8 +47,8 @@ void TfmIns_Kntae::btnPostClick() {
         // before anything is written.
         QList<int> rows;
         QList<KntaeDay> days;
-        const KntaeEmp emp = selectEmployee() ? ReadKntaeEmp(AdoSets()[KntaeSlots::Employees]) : KntaeEmp{};
-        const KntaeComp comp = ReadKntaeComp(AdoSets()[KntaeSlots::Company]);
+        const KntaeEmp emp = selectEmployee() ? ReadKntaeEmp(AdoSets()[slot::Emp]) : KntaeEmp{};
+        const KntaeComp comp = ReadKntaeComp(AdoSets()[slot::Company]);
         for (int r = 0; r < ds.RecordCount(); ++r) {
             if (ds.ValueAt(r, del).toInt() != 1)
                 continue;
@@ -74,7 +75,7 @@ void TfmIns_Kntae::btnPostClick() {
         }
         changed = int(rows.size());
         if (changed > 5) {
-            GlobalTable().FuncSave(KntaeSlots::Days, Session().SqlText, kKeyNames, kTable, 4);
+            GlobalTable().FuncSave(slot::Days, Session().SqlText, kKeyNames, kTable, 4);
             return;
         }
         // A few days: one request per day.
@@ -82,7 +83,7 @@ void TfmIns_Kntae::btnPostClick() {
             ds.SetStoredValue(rows[i], chk, 0);
         for (int i = 0; i < rows.size(); ++i) {
             ds.SetStoredValue(rows[i], chk, states[i]);
-            GlobalTable().FuncSave(KntaeSlots::Days, DaySql(Session().CurrentCompCode, days[i].dt, m_currentEmpCode),
+            GlobalTable().FuncSave(slot::Days, DaySql(Session().CurrentCompCode, days[i].dt, m_currentEmpCode),
                                    kKeyNames, kTable, 4);
         }
     });
@@ -97,27 +98,27 @@ void TfmIns_Kntae::btnPostClick() {
         kntae_open();
     });
     HideBusyMessage();
-    AdoSets()[KntaeSlots::Days].First();
+    AdoSets()[slot::Days].First();
 }
 
 void TfmIns_Kntae::Time_Sum() {
     const QString comp = Session().CurrentCompCode;
     TQZTable& t = GlobalTable();
-    t.IsOpen_Data(KntaeSlots::Sundays, QStringLiteral("select * from hx_kntae where comp_cd = ") + SqlQuote(comp) +
+    t.IsOpen_Data(slot::Sundays, QStringLiteral("select * from hx_kntae where comp_cd = ") + SqlQuote(comp) +
                                            QStringLiteral(" and dt_mon = ") + SqlQuote(m_amon) +
                                            QStringLiteral(" and emp_cd = ") + SqlQuote(m_currentEmpCode) +
                                            QStringLiteral(" and dt_week = ") + SqlQuote(QStringLiteral("일")) +
                                            QStringLiteral(" order by dt"));
-    DataSet& sundays = AdoSets()[KntaeSlots::Sundays];
+    DataSet& sundays = AdoSets()[slot::Sundays];
     if (sundays.IsEmpty())
         return;
     // The employee's days before the month's last Sunday, whatever their month.
     sundays.Last();
     const QString lastSunday = sundays.Text(QStringLiteral("dt"));
-    t.IsOpen_Data(27, QStringLiteral("select comp_cd, emp_cd, dt, div_kong, dt_week from hx_kntae where comp_cd = ") +
+    t.IsOpen_Data(slot::PrevMonthDays, QStringLiteral("select comp_cd, emp_cd, dt, div_kong, dt_week from hx_kntae where comp_cd = ") +
                           SqlQuote(comp) + QStringLiteral(" and emp_cd = ") + SqlQuote(m_currentEmpCode) +
                           QStringLiteral(" and dt < ") + SqlQuote(lastSunday) + QStringLiteral(" order by dt"));
-    const DataSet& before = AdoSets()[27];
+    const DataSet& before = AdoSets()[slot::PrevMonthDays];
     QList<KntaeMark> marks;
     for (int r = 0; r < before.RecordCount(); ++r)
         marks.append({before.TextAt(r, before.FieldIndex(QStringLiteral("dt"))),
@@ -132,7 +133,7 @@ void TfmIns_Kntae::Time_Sum() {
         sundays.Post();
         sundays.SetStoredValue(sundays.StoredRow(r), chk, stored.contains(KntaeKey(m_currentEmpCode, dt)) ? 2 : 1);
     }
-    t.FuncSave(KntaeSlots::Sundays, Session().SqlText, kKeyNames, kTable, 4);
+    t.FuncSave(slot::Sundays, Session().SqlText, kKeyNames, kTable, 4);
 }
 
 void TfmIns_Kntae::btnDeleteClick() {
@@ -147,7 +148,7 @@ void TfmIns_Kntae::btnDeleteClick() {
 }
 
 void TfmIns_Kntae::btnCopyClick() {
-    const DataSet& ds = AdoSets()[KntaeSlots::Days];
+    const DataSet& ds = AdoSets()[slot::Days];
     if (!ds.Active() || ds.IsEmpty())
         return;
     m_pkn_begin = ds.Text(QStringLiteral("kn_begin"));
@@ -158,7 +159,7 @@ void TfmIns_Kntae::btnCopyClick() {
 }
 
 void TfmIns_Kntae::btnPasteClick() {
-    DataSet& ds = AdoSets()[KntaeSlots::Days];
+    DataSet& ds = AdoSets()[slot::Days];
     if (!ds.Active() || ds.IsEmpty())
         return;
     RunShowingErrors([&] {
@@ -173,7 +174,7 @@ void TfmIns_Kntae::btnPasteClick() {
 }
 
 void TfmIns_Kntae::btnCopyAllClick() {
-    const DataSet& ds = AdoSets()[KntaeSlots::Days];
+    const DataSet& ds = AdoSets()[slot::Days];
     if (!ds.Active() || ds.IsEmpty())
         return;
     m_acomp_cd = ds.Text(QStringLiteral("comp_cd"));
@@ -186,8 +187,8 @@ void TfmIns_Kntae::btnPasteAllClick() {
     if (m_aemp_cd.isEmpty() || m_currentEmpCode.isEmpty())
         return;
     RunShowingErrors([this] {
-        GlobalTable().IsOpen_Data(KntaeSlots::PasteSource, KntaeMonthSql(m_acomp_cd, m_amon, m_aemp_cd));
-        proc_paste(m_currentEmpCode, KntaeSlots::PasteSource);
+        GlobalTable().IsOpen_Data(slot::PasteSource, KntaeMonthSql(m_acomp_cd, m_amon, m_aemp_cd));
+        proc_paste(m_currentEmpCode, slot::PasteSource);
     });
     btnQueryClick();
 }

@@ -8,6 +8,7 @@
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 #include "documents/data/DataSetGridSource.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -95,7 +96,7 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     connect(&m_monModel, &QAbstractItemModel::modelReset, this, hideFigures);
     hideFigures();
     m_monGrid->setMaximumWidth(240);
-    m_monModel.BindSlot(kMonthSlot);
+    m_monModel.BindSlot(slot::MonthSums);
     connect(&m_monModel, &DataSetModel::dataSetCurrentChanged, this, [this] {
         if (!m_loading)
             Proc_Sub();
@@ -129,7 +130,7 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
         return bold;
     });
     setupGrid(m_dayGrid, m_dayModel);
-    m_dayModel.BindSlot(kDaySlot);
+    m_dayModel.BindSlot(slot::Days);
     connect(m_dayGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { sortBy(m_dayModel, c); });
     body->addWidget(m_dayGrid, 1);
@@ -138,7 +139,7 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
 void TfmRpt_Kntae1::FormShow() {
     WorkMonthBoxes{m_year, m_month}.ShowWorkMonth();
     RunShowingErrors([] {
-        GlobalTable().IsOpen_Data(KntaeSlots::Employees, QStringLiteral("select * from hx_emp where comp_cd = ") +
+        GlobalTable().IsOpen_Data(slot::Emp, QStringLiteral("select * from hx_emp where comp_cd = ") +
                                                              SqlQuote(Session().CurrentCompCode));
     });
 }
@@ -150,33 +151,33 @@ void TfmRpt_Kntae1::btnActClick() {
         GlobalTable().TableRead(QStringLiteral("select * from vhx_kntae where comp_cd = ") +
                                     SqlQuote(Session().CurrentCompCode) + QStringLiteral(" and dt_mon = ") +
                                     SqlQuote(m_amon) + QStringLiteral(" order by emp_nm"),
-                                QStringLiteral("vhx_kntae"), &m_monModel, kMonthSlot);
+                                QStringLiteral("vhx_kntae"), &m_monModel, slot::MonthSums);
         m_loading = false;
         Proc_Sub();
-        GlobalTable().IsOpen_Data(KntaeSlots::Calendar, CalendarMonthSql(Session().CurrentCompCode, m_amon));
+        GlobalTable().IsOpen_Data(slot::Calendar, CalendarMonthSql(Session().CurrentCompCode, m_amon));
     });
     m_loading = false;
 }
 
 void TfmRpt_Kntae1::Proc_Sub() {
     m_amon = WorkMonthBoxes{m_year, m_month}.Month();
-    const DataSet& months = AdoSets()[kMonthSlot];
+    const DataSet& months = AdoSets()[slot::MonthSums];
     const QString emp = months.Active() && !months.IsEmpty() ? months.Text(QStringLiteral("emp_cd")).trimmed() : QString();
     RunShowingErrors([&] {
         GlobalTable().TableRead(KntaeMonthSql(Session().CurrentCompCode, m_amon, emp), QStringLiteral("hx_kntae"),
-                                &m_dayModel, kDaySlot);
+                                &m_dayModel, slot::Days);
         checkWeeks(emp);
         CalculateSumsAndDisplay();
     });
 }
 
 void TfmRpt_Kntae1::checkWeeks(const QString& empCode) {
-    const QStringList texts = EmployeeLongWeekTexts(AdoSets()[kDaySlot], Session().CurrentCompCode, m_amon, empCode);
+    const QStringList texts = EmployeeLongWeekTexts(AdoSets()[slot::Days], Session().CurrentCompCode, m_amon, empCode);
     m_weeks->setText(texts.isEmpty() ? QString() : QStringLiteral("주 52시간 초과: ") + texts.join(QStringLiteral(", ")));
 }
 
 void TfmRpt_Kntae1::CalculateSumsAndDisplay() {
-    DataSet& ds = AdoSets()[kDaySlot];
+    DataSet& ds = AdoSets()[slot::Days];
     if (!ds.Active() || ds.FieldCount() == 0)
         return;
     QList<double> sums;

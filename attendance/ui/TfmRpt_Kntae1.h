@@ -17,8 +17,6 @@ namespace nemosa {
 class TfmRpt_Kntae1 : public TWorkDialog {
     Q_OBJECT
 public:
-    static constexpr int kMonthSlot = 41;
-    static constexpr int kDaySlot = 40;
 
     explicit TfmRpt_Kntae1(QWidget* parent = nullptr);
 

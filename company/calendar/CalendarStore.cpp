@@ -4,6 +4,7 @@
 #include "data/SqlText.h"
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +25,7 @@ QString DaysJson(const QList<CalendarDay>& days) {
 } // namespace
 
 bool CalendarStore::MonthStored(const QString& comp, const QString& month) {
-    return GlobalTable().IsOpen_CodeCheck(kWorkSlot, QStringLiteral("select cal_cd from hx_cal where comp_cd = ") +
+    return GlobalTable().IsOpen_CodeCheck(slot::CalendarWork, QStringLiteral("select cal_cd from hx_cal where comp_cd = ") +
                                                          SqlQuote(comp) + QStringLiteral(" and cal_mon = ") +
                                                          SqlQuote(month));
 }
@@ -55,7 +56,7 @@ void CalendarStore::InstallProcedure() {
 QString CalendarStore::ReplaceMonth(const QString& comp, const QString& month, const QList<CalendarDay>& days) {
     InstallProcedure();
     QString reason;
-    if (CallWritingProcedure(kProcedure, kWorkSlot,
+    if (CallWritingProcedure(kProcedure, slot::CalendarWork,
                              {QStringLiteral("@fcomp"), QStringLiteral("@fmon"), QStringLiteral("@fdays")},
                              {comp, month, DaysJson(days)}, &reason))
         return QString();

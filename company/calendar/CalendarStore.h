@@ -11,7 +11,6 @@ namespace nemosa {
 class CalendarStore {
 public:
     /// Scratch slot of the calendar's checks and procedure answers.
-    static constexpr int kWorkSlot = 88;
 
     /// True when the company has stored days of the month ("yyyy-mm").
     static bool MonthStored(const QString& comp, const QString& month);

@@ -12,6 +12,8 @@
 #include "data/DbErrorText.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -114,13 +116,13 @@ TfmIns_Calendar::TfmIns_Calendar(QWidget* parent) : TWorkDialog(parent) {
     form->addRow(QStringLiteral("월"), boundBox(m_binder, QStringLiteral("cal_mon")));
     body->addLayout(form);
 
-    m_model.BindSlot(kSlot);
-    m_binder.BindSlot(kSlot);
+    m_model.BindSlot(slot::Calendar);
+    m_binder.BindSlot(slot::Calendar);
 }
 
 void TfmIns_Calendar::FormShow() {
     WorkMonthBoxes{m_year, m_month}.ShowWorkMonth();
-    RunShowingErrors([] { GlobalTable().IsOpen_Data(kCompanySlot, CompanyRowSql()); });
+    RunShowingErrors([] { GlobalTable().IsOpen_Data(slot::Company, CompanyRowSql(Session().CurrentCompCode)); });
 }
 
 QString TfmIns_Calendar::boxMonth() const {
@@ -137,14 +139,14 @@ void TfmIns_Calendar::btnSearchClick() {
     m_replaceMonth.clear();
     RunShowingErrors([this] {
         Session().SqlText = monthSql(m_amon);
-        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_cal"), &m_model, kSlot);
+        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_cal"), &m_model, slot::Calendar);
     });
     m_date->setFocus();
 }
 
 void TfmIns_Calendar::GenerateMonth() {
     RunShowingErrors([this] {
-        DataSet& company = AdoSets()[kCompanySlot];
+        DataSet& company = AdoSets()[slot::Company];
         const QString is40 =
             company.FindField(QStringLiteral("is40")) >= 0 ? company.Text(QStringLiteral("is40")) : QString();
         const QString year = m_year->currentText().trimmed();
@@ -157,9 +159,9 @@ void TfmIns_Calendar::GenerateMonth() {
         m_amon = month;
         m_replaceMonth = stored ? month : QString();
         // The list must have the calendar's columns before days can be appended to it.
-        if (AdoSets()[kSlot].FieldCount() == 0)
-            GlobalTable().TableRead(monthSql(m_amon), QStringLiteral("hx_cal"), &m_model, kSlot);
-        DataSet& ds = AdoSets()[kSlot];
+        if (AdoSets()[slot::Calendar].FieldCount() == 0)
+            GlobalTable().TableRead(monthSql(m_amon), QStringLiteral("hx_cal"), &m_model, slot::Calendar);
+        DataSet& ds = AdoSets()[slot::Calendar];
         // The list shows one month: the generated days take the place of whatever it showed.
         ds.CheckBrowseMode();
         ds.ClearRows();
@@ -177,7 +179,7 @@ void TfmIns_Calendar::GenerateMonth() {
 }
 
 bool TfmIns_Calendar::replaceStoredMonth() {
-    DataSet& ds = AdoSets()[kSlot];
+    DataSet& ds = AdoSets()[slot::Calendar];
     ds.CheckBrowseMode();
     QList<CalendarDay> days;
     for (int r = 0; r < ds.RecordCount(); ++r) {
@@ -195,13 +197,13 @@ bool TfmIns_Calendar::replaceStoredMonth() {
 }
 
 void TfmIns_Calendar::DayKindChosen() {
-    RunShowingErrors([] { AdoSets()[kSlot].Post(); });
+    RunShowingErrors([] { AdoSets()[slot::Calendar].Post(); });
 }
 
 void TfmIns_Calendar::btnPostClick() {
     CommitTypedText(this);
     m_amon = boxMonth();
-    if (AdoSets()[kSlot].FieldCount() == 0) {
+    if (AdoSets()[slot::Calendar].FieldCount() == 0) {
         btnSearchClick();
         return;
     }
@@ -210,13 +212,13 @@ void TfmIns_Calendar::btnPostClick() {
         RunShowingErrors([this, &saved] { saved = replaceStoredMonth(); });
     else
         saved = RunShowingErrors([this] {
-            GlobalTable().FuncSave(kSlot, monthSql(m_amon), QStringLiteral("comp_cd;cal_cd"), QStringLiteral("hx_cal"),
+            GlobalTable().FuncSave(slot::Calendar, monthSql(m_amon), QStringLiteral("comp_cd;cal_cd"), QStringLiteral("hx_cal"),
                                    1);
         });
     if (!saved)
         return;   // the edits stay in the list
     btnSearchClick();
-    AdoSets()[kSlot].First();
+    AdoSets()[slot::Calendar].First();
 }
 
 void TfmIns_Calendar::btnDeleteClick() {

@@ -17,7 +17,6 @@ namespace nemosa {
 class TfmIns_Calendar : public TWorkDialog {
     Q_OBJECT
 public:
-    static constexpr int kSlot = 89;
     /// Background of days off in the list (14674152 as a BGR colour value).
     static QColor DayOffColour();
 

@@ -3,16 +3,14 @@
 #include "common/Session.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 namespace nemosa {
 
-QString CompanyRowSql() {
-    return QStringLiteral("select * from hx_comp   where comp_cd = ") + SqlQuote(Session().CurrentCompCode);
-}
-
 void ReadCompanyRow(DataSource* ds) {
-    Session().SqlText = CompanyRowSql();
-    GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_comp"), ds, kCompanySlot);
+    Session().SqlText = CompanyRowSql(Session().CurrentCompCode);
+    GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_comp"), ds, slot::Company);
 }
 
 } // namespace nemosa

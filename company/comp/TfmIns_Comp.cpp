@@ -1,10 +1,13 @@
 #include "company/comp/TfmIns_Comp.h"
 
 #include "common/MessageService.h"
+#include "common/Session.h"
 #include "company/comp/CompanyRow.h"
 #include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -81,7 +84,7 @@ bool TfmIns_Comp::SaveCompany() {
     CommitTypedText(this);
     bool saved = false;
     RunShowingErrors([&saved] {
-        DataSet& ds = AdoSets()[kCompanySlot];
+        DataSet& ds = AdoSets()[slot::Company];
         bool failed = false;
         if (ds.Text(QStringLiteral("comp_nm")).size() < 2) {
             Messages().show(QStringLiteral("회사명은 한글2자이상되야합니다."));
@@ -93,7 +96,7 @@ bool TfmIns_Comp::SaveCompany() {
         }
         if (failed)
             return;
-        GlobalTable().FuncSave(kCompanySlot, CompanyRowSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_comp"), 0);
+        GlobalTable().FuncSave(slot::Company, CompanyRowSql(Session().CurrentCompCode), QStringLiteral("comp_cd"), QStringLiteral("hx_comp"), 0);
         // A statement the database refused keeps its row marked.
         saved = !TQZTable::HasUnsavedRows(ds);
     });
@@ -104,7 +107,7 @@ bool TfmIns_Comp::SaveCompany() {
 
 bool TfmIns_Comp::HasUnsavedEdits() {
     CommitTypedText(this);
-    return m_edits->edited() || TQZTable::HasUnsavedRows(AdoSets()[kCompanySlot]);
+    return m_edits->edited() || TQZTable::HasUnsavedRows(AdoSets()[slot::Company]);
 }
 
 void TfmIns_Comp::done(int result) {

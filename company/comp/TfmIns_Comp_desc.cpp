@@ -9,6 +9,8 @@
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,9 +54,9 @@ TfmIns_Comp_desc::TfmIns_Comp_desc(QWidget* parent) : TWorkDialog(parent) {
 }
 
 void TfmIns_Comp_desc::readRow() {
-    GlobalTable().IsOpen_Data(kCompanySlot, CompanyRowSql());
-    m_binder.BindSlot(kCompanySlot);
-    DataSet& ds = AdoSets()[kCompanySlot];
+    GlobalTable().IsOpen_Data(slot::Company, CompanyRowSql(Session().CurrentCompCode));
+    m_binder.BindSlot(slot::Company);
+    DataSet& ds = AdoSets()[slot::Company];
     ds.First();
     m_memo->setPlainText(ds.FindField(QStringLiteral("desc1")) >= 0 ? ds.Text(QStringLiteral("desc1")) : QString());
 }

@@ -11,9 +11,10 @@
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
-#include "employees/slots/EmpPostSlots.h"
 #include "employees/slots/RegenerateAllStructures.h"
-#include "employees/slots/SlotRows.h"
+#include "data/SlotRows.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,13 +43,9 @@ const QString RegenerationQuestion = QStringLiteral(
 
 QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString PayItemSql() {
-    return QStringLiteral("select * from hx_payitem   where comp_cd = ") + SqlQuote(Session().CurrentCompCode);
-}
+QString PayItemSql() { return PayItemRowSql(Session().CurrentCompCode); }
 
-QString CompSql() {
-    return QStringLiteral("select * from hx_comp   where comp_cd = ") + SqlQuote(Session().CurrentCompCode);
-}
+QString CompSql() { return CompanyRowSql(Session().CurrentCompCode); }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -85,7 +81,7 @@ int TfmIns_CompSet::AllowanceSlotOfRow(int row) {
     return row <= 8 ? fixed[row - 1] : row;
 }
 
-TfmIns_CompSet::TfmIns_CompSet(QWidget* parent) : QDialog(parent) {
+TfmIns_CompSet::TfmIns_CompSet(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmIns_CompSet"));
     setWindowTitle(QStringLiteral("회사급여설정"));
     buildControls();
@@ -198,30 +194,19 @@ void TfmIns_CompSet::buildControls() {
     layout->addLayout(grid);
     layout->addWidget(note);
     layout->addWidget(m_progress);
-}
 
-void TfmIns_CompSet::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_formShown) {
-        m_formShown = true;
-        FormShow();
-    }
-}
-
-void TfmIns_CompSet::keyPressEvent(QKeyEvent* event) {
     // Enter moves to the next box; Esc closes (QDialog).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        TagMoveOnEnter(edit);
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        TagMoveOnEnter(combo);
 }
 
 void TfmIns_CompSet::FormShow() {
-    m_formShown = true;
+    noteFormShown();
     TQZTable& table = GlobalTable();
-    table.TableRead(PayItemSql(), QStringLiteral("hx_payitem"), &m_binder, PayItemSlot);
-    DataSet& items = *AdoSets().at(PayItemSlot);
+    table.TableRead(PayItemSql(), QStringLiteral("hx_payitem"), &m_binder, slot::PayItemSettings);
+    DataSet& items = *AdoSets().at(slot::PayItemSettings);
     if (items.Active() && items.IsEmpty()) {
         try {
             items.Append();
@@ -229,7 +214,7 @@ void TfmIns_CompSet::FormShow() {
             for (const auto& [column, name] : DefaultPayItemNames())
                 items.SetValue(column, name);
             items.Post();
-            table.FuncSave(PayItemSlot, PayItemSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_payitem"), 0);
+            table.FuncSave(slot::PayItemSettings, PayItemSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_payitem"), 0);
             // Stored: a later save sends it as a change, not as a second insert.
             MarkCurrentRowStored(items);
         } catch (const InputError& e) {
@@ -248,13 +233,13 @@ void TfmIns_CompSet::btnPostClick() {
 
 bool TfmIns_CompSet::HasUnsavedEdits() {
     CommitTypedText(this);
-    return m_edits->edited() || TQZTable::HasUnsavedRows(*AdoSets().at(PayItemSlot));
+    return m_edits->edited() || TQZTable::HasUnsavedRows(*AdoSets().at(slot::PayItemSettings));
 }
 
 void TfmIns_CompSet::done(int result) {
     if (!MayCloseWithEdits(HasUnsavedEdits(), [this] { return SaveSettings(); }))
         return;
-    QDialog::done(result);
+    TWorkDialog::done(result);
 }
 
 bool TfmIns_CompSet::SaveSettings() {
@@ -266,10 +251,10 @@ bool TfmIns_CompSet::SaveSettings() {
     try {
         // The company row is normally open since the login. The slot may hold every company (after
         // a sign-up): the settings go to the session's company only, reopened when it is not there.
-        if (!AdoSets().at(CompSlot)->Active() ||
-            !AdoSets().at(CompSlot)->Locate(QStringLiteral("comp_cd"), Session().CurrentCompCode))
-            table.IsOpen_Data(CompSlot, CompSql());
-        DataSet& comp = *AdoSets().at(CompSlot);
+        if (!AdoSets().at(slot::Company)->Active() ||
+            !AdoSets().at(slot::Company)->Locate(QStringLiteral("comp_cd"), Session().CurrentCompCode))
+            table.IsOpen_Data(slot::Company, CompSql());
+        DataSet& comp = *AdoSets().at(slot::Company);
         if (comp.IsEmpty())
             throw InputError(QStringLiteral("회사 자료가 없습니다."));
         comp.Edit();
@@ -280,11 +265,11 @@ bool TfmIns_CompSet::SaveSettings() {
             comp.SetValue(QStringLiteral("is411"), QStringLiteral("1"));
         comp.Post();
 
-        DataSet& items = *AdoSets().at(PayItemSlot);
+        DataSet& items = *AdoSets().at(slot::PayItemSettings);
         items.CheckBrowseMode();
 
-        table.FuncSave(CompSlot, CompSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_comp"), 0);
-        table.FuncSave(PayItemSlot, PayItemSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_payitem"), 0);
+        table.FuncSave(slot::Company, CompSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_comp"), 0);
+        table.FuncSave(slot::PayItemSettings, PayItemSql(), QStringLiteral("comp_cd"), QStringLiteral("hx_payitem"), 0);
         // A statement the database refused keeps its row marked: the window stays open with the edits.
         if (TQZTable::HasUnsavedRows(items))
             return false;

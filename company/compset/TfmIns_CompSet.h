@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WorkWindow.h"
 #include "data/ui/FieldBinder.h"
 
 #include <QDialog>
@@ -21,10 +22,9 @@ struct RegenerationSummary;
 /// free allowance slots and the payment hours (hx_payitem, slot 45). Saving also fixes the company's
 /// working-time settings (hx_comp, slot 30) and, after a flag change, can regenerate the wage
 /// structure of every employee.
-class TfmIns_CompSet : public QDialog {
+class TfmIns_CompSet : public TWorkDialog {
     Q_OBJECT
 public:
-    static constexpr int PayItemSlot = 45;
 
     explicit TfmIns_CompSet(QWidget* parent = nullptr);
     ~TfmIns_CompSet() override;
@@ -37,7 +37,7 @@ public:
     static int AllowanceSlotOfRow(int row);
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void btnPostClick();
     void btnCloseClick();
     void btnDocClick();
@@ -55,8 +55,6 @@ public:
     bool HasUnsavedEdits();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     /// Closing (종료, Esc, the title bar) with unsaved edits asks first.
     void done(int result) override;
 
@@ -68,7 +66,6 @@ private:
     FieldBinder m_binder;
     QProgressBar* m_progress = nullptr;
     EditWatch* m_edits = nullptr;
-    bool m_formShown = false;
 };
 
 } // namespace nemosa

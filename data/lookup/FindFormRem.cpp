@@ -5,6 +5,7 @@
 #include "data/TQZTable.h"
 #include "data/lookup/FindRemSql.h"
 #include "data/ui/DataSetModel.h"
+#include "data/SlotNumbers.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -18,7 +19,6 @@
 namespace nemosa {
 
 namespace {
-constexpr int kSlot = 31;
 }
 
 TFindFormRem::TFindFormRem(QWidget* parent) : QDialog(parent) {
@@ -71,7 +71,7 @@ TFindFormRem::TFindFormRem(QWidget* parent) : QDialog(parent) {
 }
 
 DataSet* TFindFormRem::dataSet() const {
-    DataSet& ds = AdoSets()[kSlot];
+    DataSet& ds = AdoSets()[slot::Lookup];
     return ds.Active() ? &ds : nullptr;
 }
 
@@ -96,8 +96,8 @@ void TFindFormRem::CreateForm(const QString& FormTitle, const QStringList& GridT
     ReturnNum = GridTitles.size() > 1 ? int(GridTitles.size()) - 1 : 0;
 
     m_sql = BuildFindRemSql(ViewTable, ViewField, FilterValue, IndexField, FindValue, LikeModal);
-    RequestOpen(m_sql, kSlot, AdoSets().filled(kSlot));
-    m_model->BindSlot(kSlot);
+    RequestOpen(m_sql, slot::Lookup, AdoSets().filled(slot::Lookup));
+    m_model->BindSlot(slot::Lookup);
     DataSet* ds = dataSet();
     if (!ds)
         return;

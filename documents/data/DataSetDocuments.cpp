@@ -6,6 +6,7 @@
 #include "documents/DocumentSteps.h"
 #include "documents/TQZWriteExcel.h"
 #include "documents/data/DataSetRowSource.h"
+#include "data/SlotNumbers.h"
 
 namespace nemosa {
 
@@ -16,7 +17,7 @@ QString CellMapSql(const QString& code) {
 }
 
 void OpenCellMap(const QString& code) {
-    GlobalTable().IsOpen_Data(CellMapSlot, CellMapSql(code));
+    GlobalTable().IsOpen_Data(slot::CellMap, CellMapSql(code));
 }
 
 void Write_DataSet(TQZWriteExcel& writer, std::shared_ptr<const DataSet> ds, const QVariantList& TitleVar,

@@ -12,7 +12,6 @@ namespace nemosa {
 class TQZWriteExcel;
 
 /// The slot the cell maps of the documents are read into.
-constexpr int CellMapSlot = 47;
 
 /// The statement that reads the cell map of a document, the code quoted for the connection's backend.
 QString CellMapSql(const QString& code);

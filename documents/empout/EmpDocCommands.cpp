@@ -9,6 +9,7 @@
 #include "documents/DocumentSteps.h"
 #include "documents/data/DataSetDocuments.h"
 #include "documents/empout/UnitEmpOut.h"
+#include "data/SlotNumbers.h"
 
 #include <QFileInfo>
 
@@ -21,11 +22,11 @@ QString CompanyCondition() {
 }
 
 QString ListEmpCode() {
-    return SlotRow(EmpOutSlot::EmpList).value(QStringLiteral("emp_cd")).toString();
+    return SlotRow(slot::Emp).value(QStringLiteral("emp_cd")).toString();
 }
 
 bool HasListEmployee() {
-    return !AdoSets().at(EmpOutSlot::EmpList)->IsEmpty();
+    return !AdoSets().at(slot::Emp)->IsEmpty();
 }
 
 /// Working hours typed by hand (the register's "강제입력"), or a day worker without a schedule: the
@@ -47,7 +48,7 @@ void PayStructureDocument(const PayStructInput& in) {
     }
     const QString name = PayStructTemplateName(*kind);
     Session().ExcelFileName = TemplatePath(name);
-    WritePayStructure(*kind, Session().ExcelFileName, name, in, EmpOutSlot::CellMap, EmpOutSlot::CompEmp);
+    WritePayStructure(*kind, Session().ExcelFileName, name, in, slot::CellMap, slot::CompEmp);
 }
 
 } // namespace
@@ -98,8 +99,8 @@ bool ContractCommand() {
         return false;
     const QString code = ListEmpCode();
     return RunDocumentCommand([&] {
-        GlobalTable().IsOpen_Data(EmpOutSlot::CompEmp, ContractSourceSql(code));
-        const QVariantMap emp = SlotRow(EmpOutSlot::CompEmp);
+        GlobalTable().IsOpen_Data(slot::CompEmp, ContractSourceSql(code));
+        const QVariantMap emp = SlotRow(slot::CompEmp);
         const bool dayWork = RowText(emp, QStringLiteral("knro_type")) == u"상근제";
         const QString document = dayWork ? QStringLiteral("근로계약서_") + RowText(emp, QStringLiteral("knro_type2"))
                                          : QStringLiteral("근로계약서_교대");
@@ -110,9 +111,9 @@ bool ContractCommand() {
         OpenCellMap(document);
         Session().ExcelFileName = path;
         if (dayWork)
-            WriteDayContract(path, document, EmpOutSlot::CellMap, EmpOutSlot::CompEmp);
+            WriteDayContract(path, document, slot::CellMap, slot::CompEmp);
         else
-            WriteShiftContract(path, document, EmpOutSlot::CellMap, EmpOutSlot::CompEmp);
+            WriteShiftContract(path, document, slot::CellMap, slot::CompEmp);
     });
 }
 
@@ -124,7 +125,7 @@ bool PayStructureCommand(const QString& payKindText) {
         // The statement offers the output folder once more (the button did already).
         PrepareOutputFolder();
         OpenCellMap(QStringLiteral("개인급여체계1"));
-        GlobalTable().IsOpen_Data(EmpOutSlot::CompEmp, PayStructSourceSql(code));
+        GlobalTable().IsOpen_Data(slot::CompEmp, PayStructSourceSql(code));
         PayStructureDocument(PayStructInputOfSlots(payKindText));
     });
 }
@@ -136,13 +137,13 @@ bool PrintPayStructure(const DataSet& rows, const QString& payKind) {
     in.payKindText = payKind;
     in.emp = DataSetRow(rows);
     in.emppay = in.emp;
-    in.payitem = SlotRow(EmpOutSlot::PayItem);
+    in.payitem = SlotRow(slot::PayItem);
     const QString code = RowText(in.emp, QStringLiteral("emp_cd"));
     return RunDocumentCommand([&] {
         if (RowNumber(in.emppay, QStringLiteral("yeon_time74")) > 0)
             in.specialHours = SpecialWorkHours(code);
         OpenCellMap(QStringLiteral("개인급여체계1"));
-        GlobalTable().IsOpen_Data(EmpOutSlot::CompEmp, PayStructSourceSql(code));
+        GlobalTable().IsOpen_Data(slot::CompEmp, PayStructSourceSql(code));
         PayStructureDocument(in);
     });
 }
@@ -153,15 +154,15 @@ bool RosterCardCommand() {
     const QString code = ListEmpCode();
     return RunTemplateDocument(QStringLiteral("근로자명부"), [&](const QString& path, const QString& base) {
         OpenCellMap(QStringLiteral("근로자명부"));
-        GlobalTable().IsOpen_Data(EmpOutSlot::Roster, RosterSourceSql(code));
-        WriteRosterCard(path, base, EmpOutSlot::CellMap, EmpOutSlot::Roster);
+        GlobalTable().IsOpen_Data(slot::Roster, RosterSourceSql(code));
+        WriteRosterCard(path, base, slot::CellMap, slot::Roster);
     });
 }
 
 bool RosterListCommand() {
     return RunTemplateDocument(QStringLiteral("사원명부"), [](const QString& path, const QString& base) {
-        GlobalTable().IsOpen_Data(EmpOutSlot::Roster, RosterListSourceSql());
-        WriteRosterList(path, base, EmpOutSlot::Roster);
+        GlobalTable().IsOpen_Data(slot::Roster, RosterListSourceSql());
+        WriteRosterList(path, base, slot::Roster);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "data/TQZTable.h"
 #include "data/ui/DataSetModel.h"
 #include "documents/empout/UnitEmpOut.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -24,7 +26,7 @@ void SetUpEmployeeGrid(QTableView* grid, DataSetModel& model) {
     model.setHeader(QStringLiteral("knro_type2"), QStringLiteral("계약형태"));
     model.setHeader(QStringLiteral("addr"), QStringLiteral("주소"));
     model.setReadOnly(true);
-    model.BindSlot(EmpOutSlot::EmpList);
+    model.BindSlot(slot::Emp);
     grid->setModel(&model);
     model.trackCurrentRow(grid->selectionModel());
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -47,10 +49,9 @@ QPushButton* AddListButton(QBoxLayout* row, const QString& name, const QString& 
 }
 
 void OpenEmployeeListSources() {
-    const QString company = SqlQuote(Session().CurrentCompCode);
-    GlobalTable().IsOpen_Data(EmpOutSlot::Comp, QStringLiteral("select * from hx_comp   where comp_cd = ") + company);
-    GlobalTable().IsOpen_Data(EmpOutSlot::EmpPay, QStringLiteral("select * from hx_emppay   where comp_cd = ") + company);
-    GlobalTable().IsOpen_Data(EmpOutSlot::PayItem, QStringLiteral("select * from hx_payitem   where comp_cd = ") + company);
+    GlobalTable().IsOpen_Data(slot::Company, CompanyRowSql(Session().CurrentCompCode));
+    GlobalTable().IsOpen_Data(slot::EmpPay, EmpPayRowsSql(Session().CurrentCompCode));
+    GlobalTable().IsOpen_Data(slot::PayItem, PayItemRowSql(Session().CurrentCompCode));
 }
 
 } // namespace nemosa

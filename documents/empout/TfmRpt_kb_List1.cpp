@@ -6,6 +6,7 @@
 #include "documents/empout/EmpDocCommands.h"
 #include "documents/empout/EmpListGrid.h"
 #include "documents/empout/UnitEmpOut.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -101,7 +102,7 @@ QString TfmRpt_kb_List1::EmployeeSql() const {
 void TfmRpt_kb_List1::btnActClick() {
     RunShowingErrors([this] {
         Session().SqlText = EmployeeSql();
-        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_emp"), &m_model, EmpOutSlot::EmpList);
+        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_emp"), &m_model, slot::Emp);
     });
 }
 

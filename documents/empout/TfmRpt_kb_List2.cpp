@@ -8,6 +8,7 @@
 #include "documents/empout/EmpDocCommands.h"
 #include "documents/empout/EmpListGrid.h"
 #include "documents/empout/UnitEmpOut.h"
+#include "data/SlotNumbers.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,12 +48,12 @@ void TfmRpt_kb_List2::btnActClick() {
     RunShowingErrors([this] {
         Session().SqlText = QStringLiteral("select * from hx_emp   where comp_cd = ") + SqlQuote(Session().CurrentCompCode) +
                             QStringLiteral(" order by emp_cd");
-        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_emp"), &m_model, EmpOutSlot::EmpList);
+        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hx_emp"), &m_model, slot::Emp);
     });
 }
 
 void TfmRpt_kb_List2::btnPrintClick() {
-    const QVariantMap company = SlotRow(EmpOutSlot::Comp);
+    const QVariantMap company = SlotRow(slot::Company);
     Session().ReportCompName = company.value(QStringLiteral("comp_nm")).toString();
     m_lastRequest = RequestReport(QStringLiteral("RptEMPList1.rpt"), Session().CurrentCompCode);
 }

@@ -7,13 +7,14 @@
 #include "documents/TQZWriteExcel.h"
 #include "documents/data/DataSetDocuments.h"
 #include "documents/workbook/Worksheet.h"
+#include "data/SlotNumbers.h"
 
 namespace nemosa {
 
 namespace {
 
 QString EmpCodeOfList() {
-    return SlotRow(EmpOutSlot::EmpList).value(QStringLiteral("emp_cd")).toString();
+    return SlotRow(slot::Emp).value(QStringLiteral("emp_cd")).toString();
 }
 
 /// The rows of one employee's periods of a work type and a day or shift.
@@ -55,10 +56,10 @@ RestTexts RestPeriodTexts(const QString& div1, const QString& div2) {
 RestTexts RestPeriodTextsFor(const QString& empCode, const QString& div1, const QString& div2) {
     // The break periods the employee register keeps (work type and day or shift), in the order they
     // were entered.
-    GlobalTable().IsOpen_Data(EmpOutSlot::RestRows, QStringLiteral("select * from hx_emp_hyu") +
+    GlobalTable().IsOpen_Data(slot::RestRows, QStringLiteral("select * from hx_emp_hyu") +
                                                         PeriodCondition(empCode, div1, div2) +
                                                         QStringLiteral(" order by sno"));
-    const DataSet& ds = *AdoSets().at(EmpOutSlot::RestRows);
+    const DataSet& ds = *AdoSets().at(slot::RestRows);
     const int begin = ds.FindField(QStringLiteral("hyu_begin"));
     const int end = ds.FindField(QStringLiteral("hyu_end"));
     QList<RestPeriod> periods;
@@ -72,9 +73,9 @@ double RestHoursSum(const QString& div1, const QString& div2) {
 }
 
 double RestHoursSumFor(const QString& empCode, const QString& div1, const QString& div2) {
-    GlobalTable().IsOpen_Data(EmpOutSlot::RestHours,
+    GlobalTable().IsOpen_Data(slot::RestHours,
                               QStringLiteral("select hyu_sil  from hv_emp_hyu") + PeriodCondition(empCode, div1, div2));
-    const DataSet& ds = *AdoSets().at(EmpOutSlot::RestHours);
+    const DataSet& ds = *AdoSets().at(slot::RestHours);
     const int sil = ds.FindField(QStringLiteral("hyu_sil"));
     QStringList lengths;
     for (int r = 0; sil >= 0 && r < ds.RecordCount(); ++r)
@@ -92,7 +93,7 @@ void WriteDayContract(const QString& templatePath, const QString& baseName, int 
     if (!Open(writer, baseName, templatePath, QStringLiteral("0001")))
         return;
     FillFromCellMap(writer, cellMap, source, true, true);
-    const QVariantMap emp = SlotRow(EmpOutSlot::EmpList);
+    const QVariantMap emp = SlotRow(slot::Emp);
     QString rest;
     if (RowText(emp, QStringLiteral("knro_type")) == u"상근제")
         rest = RestPeriodTextsFor(RowText(emp, QStringLiteral("emp_cd")), QStringLiteral("상근제"), QStringLiteral("평일"))
@@ -106,7 +107,7 @@ void WriteShiftContract(const QString& templatePath, const QString& baseName, in
     if (!Open(writer, baseName, templatePath, QStringLiteral("0001")))
         return;
     FillFromCellMap(writer, cellMap, source, true, true);
-    const QVariantMap emp = SlotRow(EmpOutSlot::EmpList);
+    const QVariantMap emp = SlotRow(slot::Emp);
     QStringList rest;
     for (const ShiftRow& s : ShiftsOf(emp))
         rest << RestPeriodTextsFor(RowText(emp, QStringLiteral("emp_cd")), s.workType, s.shift).joined();
@@ -158,12 +159,12 @@ void WritePayStructure(PayStructKind kind, const QString& templatePath, const QS
 PayStructInput PayStructInputOfSlots(const QString& payKindText) {
     PayStructInput in;
     in.payKindText = payKindText;
-    in.emp = SlotRow(EmpOutSlot::EmpList);
+    in.emp = SlotRow(slot::Emp);
     const QString code = RowText(in.emp, QStringLiteral("emp_cd"));
-    DataSet& emppay = *AdoSets().at(EmpOutSlot::EmpPay);
+    DataSet& emppay = *AdoSets().at(slot::EmpPay);
     if (emppay.FindField(QStringLiteral("emp_cd")) >= 0 && emppay.Locate(QStringLiteral("emp_cd"), code))
         in.emppay = DataSetRow(emppay);
-    in.payitem = SlotRow(EmpOutSlot::PayItem);
+    in.payitem = SlotRow(slot::PayItem);
     if (RowNumber(in.emppay, QStringLiteral("yeon_time74")) > 0)
         in.specialHours = SpecialWorkHours(code);
     return in;

@@ -14,19 +14,6 @@ namespace nemosa {
 class DataSet;
 class TQZWriteExcel;
 
-/// The dataset slots the documents read.
-namespace EmpOutSlot {
-inline constexpr int EmpList = 12;   ///< the calling window's employee list; its current row is the employee
-inline constexpr int Comp = 30;      ///< hx_comp row
-inline constexpr int EmpPay = 34;    ///< hx_emppay rows
-inline constexpr int PayItem = 42;   ///< hx_payitem row
-inline constexpr int RestHours = 43; ///< rest lengths of one employee, day or shift
-inline constexpr int Roster = 44;    ///< roster card or roster list source
-inline constexpr int CellMap = 47;   ///< the document's cell map
-inline constexpr int CompEmp = 48;   ///< company and employee fields of one employee
-inline constexpr int RestRows = 56;  ///< rest periods of one employee, day or shift
-} // namespace EmpOutSlot
-
 /// A row of a dataset as a row map, column names in lower case (empty when there is no such row).
 QVariantMap DataSetRow(const DataSet& ds, int row);
 /// The current row of a dataset as a row map.

@@ -7,14 +7,6 @@ namespace nemosa {
 
 class DataSet;
 
-/// Slots of AdoSets the pay report windows use.
-inline constexpr int SlotCompanyRow = 30;
-inline constexpr int SlotEmployees = 12;
-inline constexpr int SlotPayItems = 42;
-inline constexpr int SlotLedgerRows = 51;
-inline constexpr int SlotPaySlipRows = 49;
-inline constexpr int SlotTransferRows = 67;
-
 /// The pay rows of a month joined with the register fields the reports print. An empty pay type or
 /// "전체" takes every employee; "월급제" or "시급제" only those of that pay type.
 QString LedgerRowsSql(const QString& comp, const QString& year, const QString& month, const QString& kind,

@@ -6,6 +6,7 @@
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 #include "employees/hyu/HyuTime.h"
+#include "data/SlotNumbers.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,8 +23,8 @@ THyuDialog::THyuDialog(QWidget* parent) : TWorkDialog(parent) {
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
-    m_model.BindSlot(kSlot);
-    m_binder.BindSlot(kSlot);
+    m_model.BindSlot(slot::RestRows);
+    m_binder.BindSlot(slot::RestRows);
 
     m_begin = new QLineEdit;
     m_begin->setObjectName(QStringLiteral("DBEdit_hyu_begin"));
@@ -65,7 +66,7 @@ bool THyuDialog::IsCompleteRow(const DataSet& ds, int row) {
 }
 
 DataSet& THyuDialog::rows() const {
-    return AdoSets()[kSlot];
+    return AdoSets()[slot::RestRows];
 }
 
 void THyuDialog::markPosts() {

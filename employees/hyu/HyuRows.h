@@ -16,7 +16,6 @@ namespace nemosa {
 class THyuDialog : public TWorkDialog {
     Q_OBJECT
 public:
-    static constexpr int kSlot = 56;
     /// Key columns of the period tables, in the order of the stored key.
     static QString KeyFields() { return QStringLiteral("comp_cd;emp_cd;div1;div2;sno"); }
 

@@ -9,6 +9,7 @@
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ QString TfmIns_Emp_Hyu::readSql() const {
 
 void TfmIns_Emp_Hyu::openRows() {
     Session().SqlText = readSql();
-    GlobalTable().TableRead(Session().SqlText, kTable, &m_model, kSlot);
+    GlobalTable().TableRead(Session().SqlText, kTable, &m_model, slot::RestRows);
     markPosts();
 }
 
@@ -122,7 +123,7 @@ void TfmIns_Emp_Hyu::saveRow() {
     ds.SetValue(QStringLiteral("hyu_sil"), TimeTextSpan(begin, end, QStringLiteral("00:00")));
     ds.Post();
     const QString serial = ds.Text(QStringLiteral("sno"));
-    GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kUpdateKey);
+    GlobalTable().FuncSave(slot::RestRows, readSql(), KeyFields(), kTable, kUpdateKey);
     // Read back what is stored, so that a later save sends only what changes after it.
     openRows();
     rows().Locate(QStringLiteral("sno"), serial);

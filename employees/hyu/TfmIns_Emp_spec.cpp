@@ -7,6 +7,7 @@
 #include "data/DataSetSlots.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -77,7 +78,7 @@ void TfmIns_Emp_spec::FormShow() {
     bool empty = false;
     RunShowingErrors([this, &empty] {
         Session().SqlText = readSql();
-        GlobalTable().IsOpen_Data(kSlot, Session().SqlText);
+        GlobalTable().IsOpen_Data(slot::RestRows, Session().SqlText);
         markPosts();
         rows().First();
         showTotal();
@@ -215,7 +216,7 @@ void TfmIns_Emp_spec::btnCloseClick() {
         }
         showTotal();
         saved = false;
-        GlobalTable().FuncSave(kSlot, readSql(), KeyFields(), kTable, kUpdateKey);
+        GlobalTable().FuncSave(slot::RestRows, readSql(), KeyFields(), kTable, kUpdateKey);
         // The total handed to the employee is that of the rows stored: a refused row keeps the dialog open.
         saved = !TQZTable::HasUnsavedRows(ds);
     });

@@ -2,6 +2,7 @@
 
 #include "data/DataSetSlots.h"
 #include "employees/register/EmpRegisterData.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -37,7 +38,7 @@ EmpListPanel::EmpListPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void EmpListPanel::applyFilter() {
-    DataSet& ds = *AdoSets().at(emp::SlotEmp);
+    DataSet& ds = *AdoSets().at(slot::Emp);
     if (!ds.Active() || ds.FindField(QStringLiteral("div_tae")) < 0)
         return;
     ds.CheckBrowseMode();

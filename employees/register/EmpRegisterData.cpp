@@ -8,6 +8,7 @@
 #include "data/SqlText.h"
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 #include <QSet>
 
@@ -19,7 +20,7 @@ QString Quoted(const QString& v) { return SqlQuote(v); }
 
 bool CallProcedure(const QString& name, const QStringList& names, const QStringList& values, QString* reason) {
     InstallRegisterProcedures();
-    return CallWritingProcedure(name, SlotWork, names, values, reason);
+    return CallWritingProcedure(name, slot::Work, names, values, reason);
 }
 
 void SetIfPresent(DataSet& ds, const QString& field, const QVariant& value) {
@@ -43,13 +44,6 @@ QString EmpRowSql(const QString& comp, const QString& emp) {
            Quoted(emp);
 }
 
-QString CompSql(const QString& comp) {
-    return QStringLiteral("select * from hx_comp   where comp_cd = ") + Quoted(comp);
-}
-
-QString PayItemSql(const QString& comp) {
-    return QStringLiteral("select * from hx_payitem   where comp_cd = ") + Quoted(comp);
-}
 
 QString PayStructurePrintSql(const QString& comp, const QString& emp) {
     return QStringLiteral("select c.comp_nm, e.*, p.* from hx_comp c, hx_emp e, hx_emppay p "
@@ -184,8 +178,8 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
     ImportOutcome out;
     TQZTable& t = GlobalTable();
     // Slots of their own: no list or box of the window follows them while thousands of rows go in.
-    t.IsOpen_Data(SlotImport, EmpListSql(comp));
-    DataSet& emp = *AdoSets().at(SlotImport);
+    t.IsOpen_Data(slot::Import, EmpListSql(comp));
+    DataSet& emp = *AdoSets().at(slot::Import);
     QList<QPair<QString, int>> sheetRowOf;
     for (const ImportedEmployee& e : rows) {
         const QString code = NextSerialInSet(emp, QStringLiteral("comp_cd"), comp, 4, QStringLiteral("emp_cd"));
@@ -196,16 +190,16 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
         emp.Post();
         sheetRowOf.append({code, e.sheetRow});
     }
-    t.FuncSave(SlotImport, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
+    t.FuncSave(slot::Import, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
 
     // Pay-structure rows only for the employees the database took, so no half employee remains.
-    t.IsOpen_Data(SlotWork, QStringLiteral("select emp_cd from hx_emp where comp_cd = ") + Quoted(comp));
+    t.IsOpen_Data(slot::Work, QStringLiteral("select emp_cd from hx_emp where comp_cd = ") + Quoted(comp));
     QSet<QString> stored;
-    DataSet& w = *AdoSets().at(SlotWork);
+    DataSet& w = *AdoSets().at(slot::Work);
     for (w.First(); !w.Eof(); w.Next())
         stored.insert(w.Text(QStringLiteral("emp_cd")));
-    t.IsOpen_Data(SlotImport, EmpPaySql(comp, QString()));
-    DataSet& pay = *AdoSets().at(SlotImport);
+    t.IsOpen_Data(slot::Import, EmpPaySql(comp, QString()));
+    DataSet& pay = *AdoSets().at(slot::Import);
     for (const auto& [code, sheetRow] : sheetRowOf) {
         if (!stored.contains(code)) {
             out.failed << QStringLiteral("%1행: 저장되지 않았습니다.").arg(sheetRow);
@@ -216,8 +210,8 @@ ImportOutcome StoreImportedEmployees(const QString& comp, const QList<ImportedEm
         pay.Post();
         ++out.stored;
     }
-    t.FuncSave2(SlotImport, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), EmpKey);
-    AdoSets().replace(SlotImport);
+    t.FuncSave2(slot::Import, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), EmpKey);
+    AdoSets().replace(slot::Import);
     return out;
 }
 

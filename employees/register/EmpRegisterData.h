@@ -12,12 +12,6 @@
 // run over the slots, the delete of an employee as one unit, copying working hours and the import.
 namespace nemosa::emp {
 
-constexpr int SlotEmp = 12;       ///< hx_emp of the company
-constexpr int SlotComp = 30;      ///< hx_comp row
-constexpr int SlotEmpPay = 34;    ///< hx_emppay of the selected employee
-constexpr int SlotPayItem = 42;   ///< hx_payitem row
-constexpr int SlotWork = 75;      ///< scratch: procedure results, the source of a copy, print data
-constexpr int SlotImport = 76;    ///< rows of an import on their way to the database
 constexpr int EmpKey = 1;         ///< change key: the first two columns (comp_cd, emp_cd)
 constexpr int BreakKey = 4;       ///< change key of hx_emp_hyu: comp_cd, emp_cd, div1, div2, sno
 
@@ -28,8 +22,6 @@ inline QString CopyBreaksProcedureName() { return QStringLiteral("SP_EMP_HYU_COP
 QString EmpListSql(const QString& comp);
 QString EmpPaySql(const QString& comp, const QString& emp);
 QString EmpRowSql(const QString& comp, const QString& emp);
-QString CompSql(const QString& comp);
-QString PayItemSql(const QString& comp);
 /// The joined company, employee and pay-structure row of one employee (the pay-structure print).
 QString PayStructurePrintSql(const QString& comp, const QString& emp);
 

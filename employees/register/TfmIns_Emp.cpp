@@ -17,6 +17,8 @@
 #include "employees/register/EmpRegisterData.h"
 #include "employees/register/EmpRules.h"
 #include "employees/register/EmpSchedulePages.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,7 +36,7 @@ namespace nemosa {
 
 using namespace emp;
 
-TfmIns_Emp::TfmIns_Emp(QWidget* parent) : QDialog(parent) {
+TfmIns_Emp::TfmIns_Emp(QWidget* parent) : TWorkDialog(parent) {
     setWindowTitle(QStringLiteral("인사등록"));
     setObjectName(QStringLiteral("TfmIns_Emp"));
     InstallRegisterProcedures();
@@ -174,20 +176,12 @@ void TfmIns_Emp::wireBoxes() {
 }
 
 QLineEdit* TfmIns_Emp::box(const QString& field) const { return m_empForm->lineEdit(field); }
-DataSet& TfmIns_Emp::empSet() const { return *AdoSets().at(SlotEmp); }
-DataSet& TfmIns_Emp::paySet() const { return *AdoSets().at(SlotEmpPay); }
+DataSet& TfmIns_Emp::empSet() const { return *AdoSets().at(slot::Emp); }
+DataSet& TfmIns_Emp::paySet() const { return *AdoSets().at(slot::EmpPay); }
 
 bool TfmIns_Emp::hasEmployee() const {
     const DataSet& e = empSet();
     return e.Active() && !e.IsEmpty() && e.FindField(QStringLiteral("emp_cd")) >= 0;
-}
-
-void TfmIns_Emp::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
 }
 
 bool TfmIns_Emp::HasUnsavedEdits() {
@@ -203,7 +197,7 @@ void TfmIns_Emp::done(int result) {
         return !m_edits->edited() && !TQZTable::HasUnsavedRows(empSet());
     });
     if (mayClose)
-        QDialog::done(result);
+        TWorkDialog::done(result);
 }
 
 void TfmIns_Emp::keyPressEvent(QKeyEvent* e) {
@@ -211,21 +205,21 @@ void TfmIns_Emp::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    QDialog::keyPressEvent(e);
+    TWorkDialog::keyPressEvent(e);
 }
 
 void TfmIns_Emp::FormShow() {
-    m_shown = true;
+    noteFormShown();
     const QString comp = Session().CurrentCompCode;
     TQZTable& t = GlobalTable();
-    t.IsOpen_Data(SlotComp, CompSql(comp));
-    t.IsOpen_Data(SlotPayItem, PayItemSql(comp));
+    t.IsOpen_Data(slot::Company, CompanyRowSql(comp));
+    t.IsOpen_Data(slot::PayItem, PayItemRowSql(comp));
     ShowItemNames();
     m_following = true;
     Session().SqlText = EmpListSql(comp);
-    t.TableRead(Session().SqlText, QStringLiteral("hx_emp"), &m_list->model(), SlotEmp);
-    m_empBinder.BindSlot(SlotEmp);
-    m_payBinder.BindSlot(SlotEmpPay);
+    t.TableRead(Session().SqlText, QStringLiteral("hx_emp"), &m_list->model(), slot::Emp);
+    m_empBinder.BindSlot(slot::Emp);
+    m_payBinder.BindSlot(slot::EmpPay);
     m_list->applyFilter();
     empSet().First();
     m_following = false;
@@ -233,7 +227,7 @@ void TfmIns_Emp::FormShow() {
 }
 
 void TfmIns_Emp::ShowItemNames() {
-    DataSet& items = *AdoSets().at(SlotPayItem);
+    DataSet& items = *AdoSets().at(slot::PayItem);
     m_pay->setItemNames(&items);
     const bool has = items.Active() && !items.IsEmpty() && items.FindField(QStringLiteral("kb06")) >= 0;
     m_schedule->setAllowanceCaption(has ? items.Text(QStringLiteral("kb06")) : QStringLiteral("임의수당"));
@@ -265,7 +259,7 @@ void TfmIns_Emp::FollowEmployee() {
     const QString comp = Session().CurrentCompCode;
     if (!hasEmployee()) {
         m_empcode.clear();
-        GlobalTable().TableRead2(EmpPaySql(comp, QString()), QStringLiteral("hx_emppay"), nullptr, SlotEmpPay);
+        GlobalTable().TableRead2(EmpPaySql(comp, QString()), QStringLiteral("hx_emppay"), nullptr, slot::EmpPay);
         m_pay->showMemos(empSet());
         m_pay->showTotals(paySet());
         m_isState = oldState;
@@ -275,7 +269,7 @@ void TfmIns_Emp::FollowEmployee() {
     // Edits typed on the pay page belong to the employee left; those of the employee rows stay marked.
     if (m_edits)
         m_edits->reset();
-    GlobalTable().TableRead2(EmpPaySql(comp, m_empcode), QStringLiteral("hx_emppay"), nullptr, SlotEmpPay);
+    GlobalTable().TableRead2(EmpPaySql(comp, m_empcode), QStringLiteral("hx_emppay"), nullptr, slot::EmpPay);
     EnsurePayRow();
     const bool forced = empSet().Text(QStringLiteral("isauto")) == QStringLiteral("NO");
     m_pay->modeBox()->setCurrentText(forced ? QStringLiteral("강제입력") : QStringLiteral("자동계산"));

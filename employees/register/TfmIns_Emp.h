@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WorkWindow.h"
 #include "data/ui/FieldBinder.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ class EmpSchedulePages;
 
 /// The employee register "인사등록": the company's employees with their personal and contract
 /// data, weekly schedule, premium rates and pay structure.
-class TfmIns_Emp : public QDialog {
+class TfmIns_Emp : public TWorkDialog {
     Q_OBJECT
 public:
     explicit TfmIns_Emp(QWidget* parent = nullptr);
@@ -31,7 +32,7 @@ public:
 
     // ---- handlers (toolbar, menus, boxes) ----
     /// Opens the company, pay-item and employee slots, applies the filter and follows the first employee.
-    void FormShow();
+    void FormShow() override;
     void btnInsertClick();
     void btnPostClick();
     void btnDeleteClick();
@@ -71,7 +72,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     /// Closing (종료, Esc, the title bar) with unsaved edits asks first.
     void done(int result) override;
 
@@ -115,7 +115,6 @@ private:
     QString m_isState = QStringLiteral("NO");
     QString m_empcode;
     bool m_following = false;   ///< the pay panel follows the list only while this is off
-    bool m_shown = false;
 };
 
 /// Creates the register as a work window of the main window ("개인등록").

@@ -15,6 +15,7 @@
 #include "employees/register/EmpSchedulePages.h"
 #include "employees/register/TfmIns_Emp.h"
 #include "employees/register/EmpTaxGroup.h"
+#include "data/SlotNumbers.h"
 
 #include <QDate>
 
@@ -28,7 +29,7 @@ using namespace emp;
 
 void TfmIns_Emp::ReloadAndSelect(const QString& code) {
     m_following = true;
-    GlobalTable().TableRead(EmpListSql(Session().CurrentCompCode), QStringLiteral("hx_emp"), nullptr, SlotEmp);
+    GlobalTable().TableRead(EmpListSql(Session().CurrentCompCode), QStringLiteral("hx_emp"), nullptr, slot::Emp);
     m_list->applyFilter();
     DataSet& e = empSet();
     if (code.isEmpty() || !e.Locate(QStringLiteral("emp_cd"), code))
@@ -48,13 +49,13 @@ void TfmIns_Emp::btnInsertClick() {
         e.Append();
         SetEmployeeDefaults(e, comp, code);
         e.Post();
-        t.FuncSave(SlotEmp, EmpRowSql(comp, code), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
-        t.TableRead2(EmpPaySql(comp, code), QStringLiteral("hx_emppay"), nullptr, SlotEmpPay);
+        t.FuncSave(slot::Emp, EmpRowSql(comp, code), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"), EmpKey);
+        t.TableRead2(EmpPaySql(comp, code), QStringLiteral("hx_emppay"), nullptr, slot::EmpPay);
         DataSet& pay = paySet();
         pay.Append();
         SetPayRowDefaults(pay, comp, code);
         pay.Post();
-        t.FuncSave2(SlotEmpPay, EmpPaySql(comp, code), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"),
+        t.FuncSave2(slot::EmpPay, EmpPaySql(comp, code), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"),
                     EmpKey);
         m_following = false;
         // A new employee is employed: show it even when the list shows the retired.
@@ -132,7 +133,7 @@ void TfmIns_Emp::ApplySaveEdits(double nightHours, bool forced) {
 void TfmIns_Emp::ForcedHoursSave() {
     EnsurePayRow();
     DataSet& pay = paySet();
-    DataSet& items = *AdoSets().at(SlotPayItem);
+    DataSet& items = *AdoSets().at(slot::PayItem);
     const bool haveItems = items.Active() && !items.IsEmpty();
     ForcedHoursInput in;
     in.payment = empSet().Number(QStringLiteral("payment"));
@@ -167,14 +168,14 @@ bool TfmIns_Emp::SaveEmployeeAndPay() {
     TQZTable& t = GlobalTable();
     try {
         empSet().Post();
-        t.FuncSave(SlotEmp, EmpRowSql(comp, m_empcode), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"),
+        t.FuncSave(slot::Emp, EmpRowSql(comp, m_empcode), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emp"),
                    EmpKey);
         DataSet& pay = paySet();
         if (pay.Active() && !pay.IsEmpty()) {
             if (pay.Text(QStringLiteral("comp_cd")) != comp)
                 pay.SetValue(QStringLiteral("comp_cd"), comp);
             pay.CheckBrowseMode();
-            t.FuncSave2(SlotEmpPay, EmpPaySql(comp, m_empcode), QStringLiteral("comp_cd;emp_cd"),
+            t.FuncSave2(slot::EmpPay, EmpPaySql(comp, m_empcode), QStringLiteral("comp_cd;emp_cd"),
                         QStringLiteral("hx_emppay"), EmpKey);
         }
         return true;
@@ -197,7 +198,7 @@ void TfmIns_Emp::btnPostClick() {
     ApplySaveEdits(night, forced);
     EnsurePayRow();
     if (!forced) {
-        DataSet& comp = *AdoSets().at(SlotComp);
+        DataSet& comp = *AdoSets().at(slot::Company);
         const bool fortyHours = comp.Active() && !comp.IsEmpty() &&
                                 comp.Text(QStringLiteral("Is40")) == QStringLiteral("40시간");
         if (fortyHours) {

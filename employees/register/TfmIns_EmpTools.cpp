@@ -15,6 +15,7 @@
 #include "employees/register/EmpRegisterHooks.h"
 #include "employees/register/EmpSchedulePages.h"
 #include "employees/register/TfmIns_Emp.h"
+#include "data/SlotNumbers.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -48,8 +49,8 @@ QString TfmIns_Emp::CopyWorkingHours(const QString& sourceCode) {
     if (source.size() <= 2)
         return QString();
     const QString comp = Session().CurrentCompCode;
-    GlobalTable().IsOpen_Data(SlotWork, EmpRowSql(comp, source));
-    DataSet& src = *AdoSets().at(SlotWork);
+    GlobalTable().IsOpen_Data(slot::Work, EmpRowSql(comp, source));
+    DataSet& src = *AdoSets().at(slot::Work);
     if (!src.Active() || src.IsEmpty())
         return QString();
     DataSet& e = empSet();
@@ -173,8 +174,8 @@ void TfmIns_Emp::PrintChoice(const QString& choice) {
     // The contract and the roster are printed from the employee list window.
     if (choice != QStringLiteral("급여체계") || !hasEmployee())
         return;
-    GlobalTable().IsOpen_Data(SlotWork, PayStructurePrintSql(Session().CurrentCompCode, m_empcode));
-    RegisterHooks().printPayStructure(*AdoSets().at(SlotWork), empSet().Text(QStringLiteral("knro_type1")));
+    GlobalTable().IsOpen_Data(slot::Work, PayStructurePrintSql(Session().CurrentCompCode, m_empcode));
+    RegisterHooks().printPayStructure(*AdoSets().at(slot::Work), empSet().Text(QStringLiteral("knro_type1")));
 }
 
 } // namespace nemosa

@@ -4,8 +4,9 @@
 #include "data/DataSetSlots.h"
 #include "employees/EmpPost.h"
 #include "employees/WageRows.h"
-#include "employees/slots/SlotRows.h"
+#include "data/SlotRows.h"
 #include "employees/slots/StructureWithholding.h"
+#include "data/SlotNumbers.h"
 
 namespace nemosa {
 
@@ -40,11 +41,11 @@ WageStructureResult RunGenerator(Generator generator) {
 
 wage::WageRowsIn EmpPost_Init() {
     wage::WageRowsIn in;
-    in.emp = wage::FoldColumnNames(RequiredRow(EmpSlot, QStringLiteral("직원")));
-    in.comp = wage::FoldColumnNames(RequiredRow(CompSlot, QStringLiteral("회사")));
-    in.emppay = wage::FoldColumnNames(RequiredRow(EmpPaySlot, QStringLiteral("급여체계")));
-    if (AdoSets().filled(PayItemSlot)) {
-        in.payitem = CurrentRowMap(*AdoSets().at(PayItemSlot));
+    in.emp = wage::FoldColumnNames(RequiredRow(slot::Emp, QStringLiteral("직원")));
+    in.comp = wage::FoldColumnNames(RequiredRow(slot::Company, QStringLiteral("회사")));
+    in.emppay = wage::FoldColumnNames(RequiredRow(slot::EmpPay, QStringLiteral("급여체계")));
+    if (AdoSets().filled(slot::PayItem)) {
+        in.payitem = CurrentRowMap(*AdoSets().at(slot::PayItem));
         if (in.payitem)
             in.payitem = wage::FoldColumnNames(*in.payitem);
     }
@@ -52,7 +53,7 @@ wage::WageRowsIn EmpPost_Init() {
 }
 
 void EmpPost_Amounts(const QVariantMap& emppay) {
-    DataSet& ds = *AdoSets().at(EmpPaySlot);
+    DataSet& ds = *AdoSets().at(slot::EmpPay);
     if (ds.IsEmpty())
         throw InputError(QStringLiteral("급여체계 자료가 없습니다."));
     WriteCurrentRow(ds, emppay);

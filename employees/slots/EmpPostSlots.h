@@ -15,11 +15,6 @@
 // shows it and saves nothing.
 namespace nemosa {
 
-inline constexpr int EmpSlot = 12;
-inline constexpr int CompSlot = 30;
-inline constexpr int EmpPaySlot = 34;
-inline constexpr int PayItemSlot = 42;
-
 /// Reads the current rows of slots 12, 30, 42 and 34. Throws InputError when slot 12, 30 or 34
 /// has no current row.
 wage::WageRowsIn EmpPost_Init();

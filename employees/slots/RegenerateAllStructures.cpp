@@ -9,7 +9,9 @@
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 #include "employees/slots/EmpPostSlots.h"
-#include "employees/slots/SlotRows.h"
+#include "data/SlotRows.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 #include <QDir>
 #include <QHash>
@@ -96,20 +98,20 @@ RegenerationSummary RegenerateAllStructures(const QString& compCode, const Regen
     const QString code = SqlQuote(compCode);
 
     hooks.showBusy(BusyText);
-    table.IsOpen_Data(CompSlot, QStringLiteral("select * from hx_comp   where comp_cd = ") + code);
-    table.IsOpen_Data(EmpPaySlot, QStringLiteral("select * from hx_emppay   where comp_cd = ") + code);
-    table.IsOpen_Data(PayItemSlot, QStringLiteral("select * from hx_payitem   where comp_cd = ") + code);
-    table.IsOpen_Data(EmpSlot, QStringLiteral("select * from hx_emp   where comp_cd = ") + code);
+    table.IsOpen_Data(slot::Company, CompanyRowSql(compCode));
+    table.IsOpen_Data(slot::EmpPay, EmpPayRowsSql(compCode));
+    table.IsOpen_Data(slot::PayItem, PayItemRowSql(compCode));
+    table.IsOpen_Data(slot::Emp, QStringLiteral("select * from hx_emp   where comp_cd = ") + code);
     hooks.hideBusy();
 
-    DataSet& emps = *AdoSets().at(EmpSlot);
-    DataSet& pay = *AdoSets().at(EmpPaySlot);
+    DataSet& emps = *AdoSets().at(slot::Emp);
+    DataSet& pay = *AdoSets().at(slot::EmpPay);
     if (!emps.Active() || !pay.Active()) {
         summary.ok = false;
         summary.error = QStringLiteral("직원 또는 급여체계 자료를 읽지 못했습니다.");
         return summary;
     }
-    if (AdoSets().at(CompSlot)->IsEmpty()) {
+    if (AdoSets().at(slot::Company)->IsEmpty()) {
         summary.ok = false;
         summary.error = QStringLiteral("회사 %1 자료가 없습니다.").arg(compCode);
         return summary;
@@ -176,7 +178,7 @@ RegenerationSummary RegenerateAllStructures(const QString& compCode, const Regen
         BatchTransaction::Unit unit(batch);
         bool saved = true;
         try {
-            table.FuncSave(EmpPaySlot,
+            table.FuncSave(slot::EmpPay,
                            QStringLiteral("select * from hx_emppay    where comp_cd = ") + code +
                                QStringLiteral(" and emp_cd = ") + SqlQuote(empCode),
                            QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), 1);

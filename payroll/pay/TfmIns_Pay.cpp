@@ -11,6 +11,7 @@
 #include "data/TQZTable.h"
 #include "payroll/engine/PayRowAccess.h"
 #include "payroll/slots/PaySlots.h"
+#include "data/SlotNumbers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -262,8 +263,8 @@ void TfmIns_Pay::FormShow() {
 }
 
 void TfmIns_Pay::proc_open(const QString& aemp) {
-    GlobalTable().IsOpen_Data(PayRowSlot, PayRowSql(key(), aemp));
-    DataSet& ds = *AdoSets().at(PayRowSlot);
+    GlobalTable().IsOpen_Data(slot::PayRow, PayRowSql(key(), aemp));
+    DataSet& ds = *AdoSets().at(slot::PayRow);
     ds.First();
     m_row = CurrentRowOf(ds);
     showRow();
@@ -387,9 +388,9 @@ void TfmIns_Pay::eA01Change(const QString& column, const QString& text) {
 }
 
 void TfmIns_Pay::writeRowToSlot() {
-    DataSet& ds = *AdoSets().at(PayRowSlot);
+    DataSet& ds = *AdoSets().at(slot::PayRow);
     if (!ds.Active())
-        GlobalTable().IsOpen_Data(PayRowSlot, PayRowSql(key(), Text(m_row, QStringLiteral("emp_cd"))));
+        GlobalTable().IsOpen_Data(slot::PayRow, PayRowSql(key(), Text(m_row, QStringLiteral("emp_cd"))));
     if (!ds.Locate(QStringLiteral("emp_cd"), Text(m_row, QStringLiteral("emp_cd"))))
         ds.Append();
     else
@@ -421,7 +422,7 @@ void TfmIns_Pay::btnPostClick() {
     writeRowToSlot();
     const PayMonthKey k{Text(m_row, QStringLiteral("comp_cd")), Text(m_row, QStringLiteral("ye")),
                         Text(m_row, QStringLiteral("mon")), Text(m_row, QStringLiteral("div"))};
-    GlobalTable().FuncSaveNew(PayRowSlot, PayRowSql(k, empCd), QStringLiteral("comp_cd;emp_cd;ye;mon;div"),
+    GlobalTable().FuncSaveNew(slot::PayRow, PayRowSql(k, empCd), QStringLiteral("comp_cd;emp_cd;ye;mon;div"),
                               QStringLiteral("hx_pay"), 5);
     proc_open(m_currentEmpCode.isEmpty() ? empCd : m_currentEmpCode);
 }
@@ -440,7 +441,7 @@ void TfmIns_Pay::btnDeleteClick() {
         Messages().show(QStringLiteral("삭제  Error"));
         return;
     }
-    DataSet& ds = *AdoSets().at(PayRowSlot);
+    DataSet& ds = *AdoSets().at(slot::PayRow);
     if (ds.Active() && ds.Locate(QStringLiteral("emp_cd"), Text(m_row, QStringLiteral("emp_cd"))))
         ds.Delete();
     m_row.clear();
@@ -449,7 +450,7 @@ void TfmIns_Pay::btnDeleteClick() {
 
 void TfmIns_Pay::btnCloseClick() {
     QList<QVariantMap> rows;
-    const DataSet& ds = *AdoSets().at(PayRowSlot);
+    const DataSet& ds = *AdoSets().at(slot::PayRow);
     if (ds.Active())
         for (int i = 0; i < ds.RecordCount(); ++i)
             rows << RowOf(ds, i);

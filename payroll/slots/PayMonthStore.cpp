@@ -6,6 +6,7 @@
 #include "data/Requests.h"
 #include "data/StoredProcedures.h"
 #include "data/schema/Schema.h"
+#include "data/SlotNumbers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,9 +111,9 @@ QString ReplacePayMonth(const PayMonthKey& key, const QList<QVariantMap>& rows) 
     const QStringList names{QStringLiteral("@fcomp"), QStringLiteral("@fye"), QStringLiteral("@fmon"),
                             QStringLiteral("@fdiv"), QStringLiteral("@frows")};
     const QStringList values{key.comp, key.ye, key.mon, key.div, json};
-    if (RequestStoredProc(ReplacePayMonthProcedureName(), PayWorkSlot, names, values, QList<int>(names.size(), 10)) <= 0)
+    if (RequestStoredProc(ReplacePayMonthProcedureName(), slot::PayWork, names, values, QList<int>(names.size(), 10)) <= 0)
         return QStringLiteral("급여 자료를 저장하지 못했습니다.");
-    DataSet& r = *AdoSets().at(PayWorkSlot);
+    DataSet& r = *AdoSets().at(slot::PayWork);
     if (!r.Active() || r.IsEmpty())
         return QStringLiteral("급여 자료를 저장하지 못했습니다.");
     return r.Text(QStringLiteral("reason"));

@@ -7,6 +7,8 @@
 #include "data/TQZTable.h"
 #include "data/schema/Schema.h"
 #include "payroll/engine/PayRowAccess.h"
+#include "data/SlotNumbers.h"
+#include "data/StandardQueries.h"
 
 namespace nemosa::pay {
 
@@ -108,14 +110,14 @@ PayMonthData LoadPayMonth(const PayMonthKey& key) {
     const QString comp = SqlQuote(key.comp);
     const QString month = SqlQuote(key.month());
     PayMonthData data;
-    DataSet& emps = Open(PayEmpSlot, EmployedEmployeesSql(key.comp));
-    DataSet& pays = Open(PayStructureSlot,
+    DataSet& emps = Open(slot::Emp, EmployedEmployeesSql(key.comp));
+    DataSet& pays = Open(slot::EmpPay,
                          QStringLiteral("select ") + StructureColumns() + QStringLiteral(" from hx_emppay where comp_cd = ") + comp);
-    DataSet& items = Open(PayItemSlot, QStringLiteral("select * from hx_payitem where comp_cd = ") + comp);
-    DataSet& comps = Open(PayCompSlot, QStringLiteral("select * from hx_comp where comp_cd = ") + comp);
-    DataSet& views = Open(PayViewSlot, QStringLiteral("select * from vhx_kntae where comp_cd = ") + comp +
+    DataSet& items = Open(slot::PayItem, PayItemRowSql(key.comp));
+    DataSet& comps = Open(slot::Company, CompanyRowSql(key.comp));
+    DataSet& views = Open(slot::Days, QStringLiteral("select * from vhx_kntae where comp_cd = ") + comp +
                                           QStringLiteral(" and dt_mon = ") + month);
-    DataSet& absent = Open(PayAbsenceSlot, QStringLiteral("select distinct emp_cd from hx_kntae where comp_cd = ") +
+    DataSet& absent = Open(slot::Absence, QStringLiteral("select distinct emp_cd from hx_kntae where comp_cd = ") +
                                                comp + QStringLiteral(" and dt_mon = ") + month +
                                                QStringLiteral(" and div_kong = ") + SqlQuote(QStringLiteral("결근")));
     if (!emps.Active() || !pays.Active())

@@ -14,17 +14,6 @@ class DataSet;
 
 namespace nemosa::pay {
 
-/// Dataset slots of the pay window and the month generation.
-inline constexpr int PayRowSlot = 78;       ///< the pay row(s) being worked on
-inline constexpr int PayEmpSlot = 12;       ///< employed employees
-inline constexpr int PayStructureSlot = 34; ///< wage structures
-inline constexpr int PayItemSlot = 42;      ///< the company's pay items
-inline constexpr int PayCompSlot = 30;      ///< company record
-inline constexpr int PayViewSlot = 40;      ///< the month's attendance sums (vhx_kntae)
-inline constexpr int PayAbsenceSlot = 46;   ///< employees with a "결근" day in the month
-inline constexpr int PayListSlot = 50;      ///< the window's employee list
-inline constexpr int PayWorkSlot = 47;      ///< procedure answers
-
 /// Which pay rows: company, year "yyyy", month "mm" and kind ("급여", "상여", "기타").
 struct PayMonthKey {
     QString comp, ye, mon, div;

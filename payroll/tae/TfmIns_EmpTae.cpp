@@ -10,6 +10,7 @@
 #include "documents/empout/EmpListGrid.h"
 #include "documents/empout/UnitEmpOut.h"
 #include "payroll/tae/CertificateCells.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,21 +49,21 @@ void TfmIns_EmpTae::FormShow() {
         OpenEmployeeListSources();
         Session().SqlText = QStringLiteral("select * from hv_emp   where comp_cd = ") +
                             SqlQuote(Session().CurrentCompCode) + QStringLiteral(" order by emp_cd");
-        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hv_emp"), &m_model, EmpOutSlot::EmpList);
+        GlobalTable().TableRead(Session().SqlText, QStringLiteral("hv_emp"), &m_model, slot::Emp);
     });
 }
 
 void TfmIns_EmpTae::Button2Click() {
     m_lastOutput.clear();
     const QString kind = m_kind->currentText();
-    const QString code = SlotRow(EmpOutSlot::EmpList).value(QStringLiteral("emp_cd")).toString();
+    const QString code = SlotRow(slot::Emp).value(QStringLiteral("emp_cd")).toString();
     if (code.isEmpty()) {
         RunShowingErrors([] { throw InputError(QStringLiteral("사원을 선택하십시오.")); });
         return;
     }
     RunTemplateDocument(CertificateTemplate(kind), [&](const QString& path, const QString& base) {
-        GlobalTable().IsOpen_Data(EmpOutSlot::CompEmp, ContractSourceSql(code));
-        const QList<CertificateCell> cells = CertificateCells(kind, SlotRow(EmpOutSlot::CompEmp), QDate::currentDate());
+        GlobalTable().IsOpen_Data(slot::CompEmp, ContractSourceSql(code));
+        const QList<CertificateCell> cells = CertificateCells(kind, SlotRow(slot::CompEmp), QDate::currentDate());
         TQZWriteExcel writer;
         writer.Create(base, 1, path, QStringLiteral("0001"));
         if (!writer.isReady())

@@ -4,6 +4,7 @@
 #include "data/DataSetSlots.h"
 #include "documents/TQZReadExcel.h"
 #include "tests/attendance/KntaeDbFixture.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -21,7 +22,7 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 
 class KntaeReportTest : public KntaeDb {
 protected:
-    DataSet& days() { return AdoSets()[TfmRpt_Kntae1::kDaySlot]; }
+    DataSet& days() { return AdoSets()[slot::Days]; }
     QString cell(TfmRpt_Kntae1& w, int row, const QString& field) {
         return w.dayModel().data(w.dayModel().index(row, w.dayModel().columnOf(field))).toString();
     }

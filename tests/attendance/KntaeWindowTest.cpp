@@ -4,6 +4,7 @@
 #include "common/Session.h"
 #include "data/DataSetSlots.h"
 #include "tests/attendance/KntaeDbFixture.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ protected:
             env.messages().answer(MsgButton::Yes);
         w.Timer1Timer();
     }
-    DataSet& days() { return AdoSets()[KntaeSlots::Days]; }
+    DataSet& days() { return AdoSets()[slot::Days]; }
     // Moves to a day of the grid and sets a column as typing it would.
     void setCell(TfmIns_Kntae& w, const QString& dt, const QString& field, const QVariant& v) {
         ASSERT_TRUE(days().Locate(QStringLiteral("dt"), dt)) << dt.toStdString();

@@ -8,6 +8,7 @@
 #include "data/ui/DataSetModel.h"
 #include "documents/payreports/PayLedgerRows.h"
 #include "documents/payreports/PayReportRules.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -121,9 +122,9 @@ void OpenCompanyRows(bool companyRow) {
     const QString comp = Session().CurrentCompCode;
     RunShowingErrors([&comp, companyRow] {
         if (companyRow)
-            GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
-        GlobalTable().IsOpen_Data(SlotPayItems, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
-        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
+            GlobalTable().IsOpen_Data(slot::Company, CompanyRowsSql(QStringLiteral("hx_comp"), comp));
+        GlobalTable().IsOpen_Data(slot::PayItem, CompanyRowsSql(QStringLiteral("hx_payitem"), comp));
+        GlobalTable().IsOpen_Data(slot::Emp, CompanyRowsSql(QStringLiteral("hx_emp"), comp));
     });
 }
 
@@ -145,8 +146,8 @@ QHBoxLayout* MonthBar(QLineEdit* year, QComboBox* month, QComboBox* kind, const 
 }
 
 QString CompanyPayDate(const QString& year, const QString& month) {
-    return PayDateText(year, month, SlotText(SlotCompanyRow, QStringLiteral("knro_type3")),
-                       SlotText(SlotCompanyRow, QStringLiteral("dt_pay")));
+    return PayDateText(year, month, SlotText(slot::Company, QStringLiteral("knro_type3")),
+                       SlotText(slot::Company, QStringLiteral("dt_pay")));
 }
 
 void LoadWorkMonth(QLineEdit* year, QComboBox* month) {

@@ -10,6 +10,7 @@
 #include "documents/payreports/PayReportRules.h"
 #include "documents/payreports/WageLedgerForms.h"
 #include "documents/payreports/ui/PayListParts.h"
+#include "data/SlotNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,7 @@ TfmRpt_Pay_List1::TfmRpt_Pay_List1(QWidget* parent) : TWorkDialog(parent) {
         if (m_shown)
             btnActClick();
     });
-    m_model.BindSlot(SlotLedgerRows);
+    m_model.BindSlot(slot::LedgerRows);
 }
 
 void TfmRpt_Pay_List1::FormShow() {
@@ -78,24 +79,24 @@ void TfmRpt_Pay_List1::done(int result) {
 
 void TfmRpt_Pay_List1::btnActClick() {
     const QString comp = Session().CurrentCompCode;
-    paylist::QueryAndCheck(SlotLedgerRows,
+    paylist::QueryAndCheck(slot::LedgerRows,
                            LedgerRowsSql(comp, m_year->text(), m_month->currentText(), m_div->currentText(),
                                          m_div2->currentText()),
                            m_btnPrint);
-    RunShowingErrors([&comp] { GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), comp)); });
+    RunShowingErrors([&comp] { GlobalTable().IsOpen_Data(slot::Company, CompanyRowsSql(QStringLiteral("hx_comp"), comp)); });
 }
 
 void TfmRpt_Pay_List1::cPrintClick() {
-    RunShowingErrors([this] { MarkAllForPrint(AdoSets()[SlotLedgerRows], m_print->isChecked()); });
+    RunShowingErrors([this] { MarkAllForPrint(AdoSets()[slot::LedgerRows], m_print->isChecked()); });
 }
 
-QString TfmRpt_Pay_List1::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[SlotLedgerRows]); }
+QString TfmRpt_Pay_List1::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[slot::LedgerRows]); }
 
 void TfmRpt_Pay_List1::btnPrintClick() {
     const QString payDate = paylist::CompanyPayDate(m_year->text(), m_month->currentText());
     const QString parameters = LedgerParameters(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                                 m_div->currentText(), m_div2->currentText(), payDate, Proc_FitData());
-    Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));
+    Session().ReportCompName = paylist::SlotText(slot::Company, QStringLiteral("comp_nm"));
     m_lastRequest = RequestReport(QStringLiteral("RptPayList1.rpt"), parameters);
 }
 
@@ -106,16 +107,16 @@ void TfmRpt_Pay_List1::N32Line1Click() { excelForm(3); }
 void TfmRpt_Pay_List1::excelForm(int form) {
     const QString base = form == 1 ? QStringLiteral("임금대장") : QStringLiteral("임금대장%1").arg(form);
     const LedgerFormHeader header{m_year->text(), m_month->currentText(),
-                                  paylist::SlotText(SlotCompanyRow, QStringLiteral("dt_pay")), Session().CurrentCompName};
+                                  paylist::SlotText(slot::Company, QStringLiteral("dt_pay")), Session().CurrentCompName};
     RunTemplateDocument(base, [this, form, &header](const QString& path, const QString& sheet) {
         TQZWriteExcel w;
         w.Create(sheet, 1, path, QStringLiteral("0001"));
         if (!w.isReady())
             return;
-        const DataSet& rows = AdoSets()[SlotLedgerRows];
-        const DataSet& employees = AdoSets()[SlotEmployees];
+        const DataSet& rows = AdoSets()[slot::LedgerRows];
+        const DataSet& employees = AdoSets()[slot::Emp];
         if (form == 1)
-            WageLedgerForms::WriteForm1(w, rows, employees, AdoSets()[SlotPayItems], header);
+            WageLedgerForms::WriteForm1(w, rows, employees, AdoSets()[slot::PayItem], header);
         else if (form == 2)
             WageLedgerForms::WriteForm2(w, rows, employees, header);
         else

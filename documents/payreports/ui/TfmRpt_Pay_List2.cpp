@@ -10,6 +10,7 @@
 #include "documents/payreports/PayLedgerRows.h"
 #include "documents/payreports/PayReportRules.h"
 #include "documents/payreports/ui/PayListParts.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,7 +50,7 @@ TfmRpt_Pay_List2::TfmRpt_Pay_List2(QWidget* parent) : TWorkDialog(parent) {
     m_pickFiles = [this] {
         return QFileDialog::getOpenFileNames(this, QString(), DistributionFolder(), QStringLiteral("PDF Files (*.pdf)"));
     };
-    m_model.BindSlot(SlotPaySlipRows);
+    m_model.BindSlot(slot::PaySlipRows);
 }
 
 QString TfmRpt_Pay_List2::DistributionFolder() { return QDir(AppPaths::InstallRoot()).filePath(QStringLiteral("급여배포")) + u'/'; }
@@ -58,7 +59,7 @@ void TfmRpt_Pay_List2::FormShow() {
     paylist::LoadWorkMonth(m_year, m_month);
     paylist::OpenCompanyRows(true);
     // The list stays empty until 보기.
-    AdoSets().replace(SlotPaySlipRows);
+    AdoSets().replace(slot::PaySlipRows);
 }
 
 void TfmRpt_Pay_List2::done(int result) {
@@ -67,19 +68,19 @@ void TfmRpt_Pay_List2::done(int result) {
 }
 
 void TfmRpt_Pay_List2::btnActClick() {
-    paylist::QueryAndCheck(SlotPaySlipRows,
+    paylist::QueryAndCheck(slot::PaySlipRows,
                            LedgerRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                          m_div->currentText()),
                            m_btnPrint);
 }
 
-QString TfmRpt_Pay_List2::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[SlotPaySlipRows]); }
+QString TfmRpt_Pay_List2::Proc_FitData() const { return NotMarkedForPrint(AdoSets()[slot::PaySlipRows]); }
 
 void TfmRpt_Pay_List2::btnPrintClick() {
     const QString payDate = paylist::CompanyPayDate(m_year->text(), m_month->currentText());
     const QString parameters = PaySlipParameters(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                                  m_div->currentText(), payDate, Proc_FitData());
-    Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));
+    Session().ReportCompName = paylist::SlotText(slot::Company, QStringLiteral("comp_nm"));
     m_lastRequest = RequestReport(PaySlipReportFile(m_layout->currentText()), parameters);
 }
 

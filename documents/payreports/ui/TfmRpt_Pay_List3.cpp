@@ -7,6 +7,7 @@
 #include "documents/payreports/PayLedgerRows.h"
 #include "documents/payreports/PayReportRules.h"
 #include "documents/payreports/ui/PayListParts.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -38,14 +39,14 @@ TfmRpt_Pay_List3::TfmRpt_Pay_List3(QWidget* parent) : TWorkDialog(parent) {
     connect(act, &QPushButton::clicked, this, &TfmRpt_Pay_List3::btnActClick);
     connect(m_btnPrint, &QPushButton::clicked, this, &TfmRpt_Pay_List3::btnPrintClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    m_model.BindSlot(SlotTransferRows);
+    m_model.BindSlot(slot::TransferRows);
 }
 
 void TfmRpt_Pay_List3::FormShow() {
     paylist::LoadWorkMonth(m_year, m_month);
     // The company row is read here too: the pay day and the company name of the request come from it.
     paylist::OpenCompanyRows(true);
-    AdoSets().replace(SlotTransferRows);
+    AdoSets().replace(slot::TransferRows);
 }
 
 void TfmRpt_Pay_List3::done(int result) {
@@ -54,7 +55,7 @@ void TfmRpt_Pay_List3::done(int result) {
 }
 
 void TfmRpt_Pay_List3::btnActClick() {
-    paylist::QueryAndCheck(SlotTransferRows,
+    paylist::QueryAndCheck(slot::TransferRows,
                            PayRowsSql(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                       m_div->currentText()),
                            m_btnPrint);
@@ -63,8 +64,8 @@ void TfmRpt_Pay_List3::btnActClick() {
 void TfmRpt_Pay_List3::btnPrintClick() {
     const QString parameters = TransferParameters(Session().CurrentCompCode, m_year->text(), m_month->currentText(),
                                                   m_div->currentText(),
-                                                  paylist::SlotText(SlotCompanyRow, QStringLiteral("dt_pay")));
-    Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));
+                                                  paylist::SlotText(slot::Company, QStringLiteral("dt_pay")));
+    Session().ReportCompName = paylist::SlotText(slot::Company, QStringLiteral("comp_nm"));
     m_lastRequest = RequestReport(QStringLiteral("RptKBList3.rpt"), parameters);
 }
 

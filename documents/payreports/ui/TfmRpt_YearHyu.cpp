@@ -12,6 +12,7 @@
 #include "documents/payreports/PayLedgerRows.h"
 #include "documents/payreports/PayReportRules.h"
 #include "documents/payreports/ui/PayListParts.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -68,14 +69,14 @@ TfmRpt_YearHyu::TfmRpt_YearHyu(QWidget* parent) : TWorkDialog(parent) {
     connect(print, &QPushButton::clicked, this, &TfmRpt_YearHyu::btnPrintClick);
     connect(excel, &QPushButton::clicked, this, &TfmRpt_YearHyu::btnExcelClick);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    m_model.BindSlot(kResultSlot);
+    m_model.BindSlot(slot::LeaveResult);
 }
 
 void TfmRpt_YearHyu::FormShow() {
     m_year->setText(Session().WorkYear);
     // The company name of the request comes from the company row.
     RunShowingErrors([] {
-        GlobalTable().IsOpen_Data(SlotCompanyRow, CompanyRowsSql(QStringLiteral("hx_comp"), Session().CurrentCompCode));
+        GlobalTable().IsOpen_Data(slot::Company, CompanyRowsSql(QStringLiteral("hx_comp"), Session().CurrentCompCode));
     });
 }
 
@@ -86,13 +87,13 @@ void TfmRpt_YearHyu::done(int result) {
 
 int TfmRpt_YearHyu::LoadLeaveLedger(const QString& from, const QString& to, const QString& mode) {
     const QString name = mode == QLatin1String("1") ? LeaveProcedureCommon : LeaveProcedurePerEmployee;
-    if (RequestStoredProc(name, kResultSlot,
+    if (RequestStoredProc(name, slot::LeaveResult,
                           {QStringLiteral("@fcomp"), QStringLiteral("@fdt"), QStringLiteral("@sdt")},
                           {Session().CurrentCompCode, from, to}, {4, 7, 7}) <= 0) {
-        AdoSets().replace(kResultSlot);
+        AdoSets().replace(slot::LeaveResult);
         return 0;
     }
-    return AdoSets()[kResultSlot].RecordCount();
+    return AdoSets()[slot::LeaveResult].RecordCount();
 }
 
 void TfmRpt_YearHyu::btnActClick() {
@@ -103,7 +104,7 @@ void TfmRpt_YearHyu::btnActClick() {
 
 void TfmRpt_YearHyu::btnPrintClick() {
     const QString parameters = LeaveLedgerParameters(Session().CurrentCompCode, m_year->text(), m_gisan->currentIndex());
-    Session().ReportCompName = paylist::SlotText(SlotCompanyRow, QStringLiteral("comp_nm"));
+    Session().ReportCompName = paylist::SlotText(slot::Company, QStringLiteral("comp_nm"));
     m_lastRequest = RequestReport(QStringLiteral("RptHyuList1.rpt"), parameters);
 }
 
@@ -112,14 +113,14 @@ void TfmRpt_YearHyu::btnExcelClick() {
     // employees of this company.
     btnActClick();
     RunShowingErrors([] {
-        GlobalTable().IsOpen_Data(SlotEmployees, CompanyRowsSql(QStringLiteral("hx_emp"), Session().CurrentCompCode));
+        GlobalTable().IsOpen_Data(slot::Emp, CompanyRowsSql(QStringLiteral("hx_emp"), Session().CurrentCompCode));
     });
     RunTemplateDocument(QStringLiteral("년차대장"), [this](const QString& path, const QString& sheet) {
         TQZWriteExcel w;
         w.Create(sheet, 1, path, QStringLiteral("0001"));
         if (!w.isReady())
             return;
-        LeaveLedgerForm::Write(w, AdoSets()[kResultSlot], AdoSets()[SlotEmployees], m_year->text(),
+        LeaveLedgerForm::Write(w, AdoSets()[slot::LeaveResult], AdoSets()[slot::Emp], m_year->text(),
                                Session().CurrentCompName);
         if (w.WriteActive())
             m_lastWorkbook = w.targetPath();

@@ -15,7 +15,6 @@ class TfmRpt_YearHyu : public TWorkDialog {
     Q_OBJECT
 public:
     /// The slot the procedure's result is loaded into.
-    static constexpr int kResultSlot = 69;
 
     explicit TfmRpt_YearHyu(QWidget* parent = nullptr);
 

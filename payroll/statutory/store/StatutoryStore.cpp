@@ -5,6 +5,7 @@
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
+#include "data/SlotNumbers.h"
 
 namespace nemosa::statutory {
 
@@ -13,8 +14,8 @@ namespace {
 const QString kColumns = QStringLiteral("select fig_nm, eff_month, fig_value, source, verified from hx_statutory");
 
 QList<DatedFigure> ReadRows(const QString& sql) {
-    GlobalTable().IsOpen_Data(StatutorySlot, sql);
-    DataSet& ds = *AdoSets().at(StatutorySlot);
+    GlobalTable().IsOpen_Data(slot::Statutory, sql);
+    DataSet& ds = *AdoSets().at(slot::Statutory);
     QList<DatedFigure> rows;
     if (!ds.Active())
         throw InputError(QStringLiteral("법정요율을 읽을 수 없습니다."));
@@ -59,7 +60,7 @@ QString SaveDatedFigure(const DatedFigure& row) {
                         SqlQuote(row.month);
     const QString verified = SqlQuote(row.verified ? QStringLiteral("YES") : QStringLiteral("NO"));
     QString sql;
-    if (GlobalTable().IsOpen_CodeCheck(StatutoryCheckSlot, QStringLiteral("select fig_nm from hx_statutory") + key))
+    if (GlobalTable().IsOpen_CodeCheck(slot::StatutoryCheck, QStringLiteral("select fig_nm from hx_statutory") + key))
         sql = QStringLiteral("update hx_statutory set fig_value = %1, source = %2, verified = %3")
                   .arg(SqlQuote(row.value.trimmed()), SqlQuote(row.source), verified) + key;
     else

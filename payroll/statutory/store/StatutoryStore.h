@@ -8,9 +8,7 @@
 namespace nemosa::statutory {
 
 /// Dataset slot of the dated figures (the look-ups and the window "법정요율관리").
-inline constexpr int StatutorySlot = 94;
 /// Slot of the existence check before a row is stored.
-inline constexpr int StatutoryCheckSlot = 95;
 
 /// The value text of a figure in force in a month "YYYY-MM" (the row with the latest effective month
 /// not after it); empty when none. Read through GlobalTable(), so on any backend of the data road.

@@ -4,6 +4,7 @@
 #include "tests/data/DataTestSupport.h"
 #include "tests/company/comp/QtPrinters.h"
 #include "tests/support/TestSupport.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -82,7 +83,7 @@ TEST_F(CalendarWindowTest, GeneratesShowsAndColoursFebruary2024) {
     EXPECT_EQ(rows.filter(QStringLiteral("|일|주휴일")).size(), 4);
     // The month is shown again from the database, on its first day.
     EXPECT_EQ(w.model().rowCount(), 29);
-    EXPECT_EQ(AdoSets()[TfmIns_Calendar::kSlot].RecNo(), 0);
+    EXPECT_EQ(AdoSets()[slot::Calendar].RecNo(), 0);
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("DBEdit_cal_cd"))->text(), QStringLiteral("2024-02-01"));
 }
 

@@ -9,6 +9,7 @@
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
 #include "employees/slots/EmpPostSlots.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -28,7 +29,7 @@ class CompSetWindow : public WageDb {
 protected:
     // The company row is open since the login.
     void login() {
-        GlobalTable().IsOpen_Data(CompSlot, QStringLiteral("select * from hx_comp   where comp_cd = 'C001'"));
+        GlobalTable().IsOpen_Data(slot::Company, QStringLiteral("select * from hx_comp   where comp_cd = 'C001'"));
     }
     template <class T>
     T* control(TfmIns_CompSet& w, const char* name) {
@@ -150,7 +151,7 @@ TEST_F(CompSetWindow, SettingsGoToTheSessionCompanyWhenTheSlotHoldsEveryCompany)
     exec(QStringLiteral("insert into hx_comp (comp_cd, is40, is41, is44, is411, state_chk) "
                         "values ('A000', '44시간', '유급휴일', '2', '', 0)"));
     addCompany(QStringLiteral("44시간"), QStringLiteral("유급휴일"));
-    GlobalTable().IsOpen_Data(CompSlot, QStringLiteral("select * from hx_comp order by comp_cd"));
+    GlobalTable().IsOpen_Data(slot::Company, QStringLiteral("select * from hx_comp order by comp_cd"));
     TfmIns_CompSet w;
     w.show();
     w.btnPostClick();

@@ -11,6 +11,7 @@
 #include "documents/data/DataSetRowSource.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/documents/DocumentsTestSupport.h"
+#include "data/SlotNumbers.h"
 
 #include <QTableView>
 
@@ -63,12 +64,12 @@ TEST_F(DataSetDocumentTest, CellMapFillsFromTheCurrentRowOfASlot) {
     EXPECT_EQ(CellMapSql(QStringLiteral("근로자'명부")),
               QStringLiteral("select * from  cm_excel   where excel_cd = '근로자''명부'"));
     OpenCellMap(QStringLiteral("시험양식"));
-    ASSERT_EQ(AdoSets().at(CellMapSlot)->RecordCount(), 4);
+    ASSERT_EQ(AdoSets().at(slot::CellMap)->RecordCount(), 4);
     AdoSets().at(44)->Locate(QStringLiteral("emp_cd"), QStringLiteral("E002"));
     TQZWriteExcel writer;
     writer.Create(QStringLiteral("표"), 1, templatePath, QStringLiteral("0001"));
     ASSERT_TRUE(writer.isReady());
-    FillFromCellMap(writer, CellMapSlot, 44, true, false);
+    FillFromCellMap(writer, slot::CellMap, 44, true, false);
     const auto reader = saved(writer);
     EXPECT_EQ(reader->Read_Single(3, 1), QStringLiteral("O'Brien"));
     EXPECT_EQ(reader->Read_Single(3, 2), QStringLiteral("0"));
@@ -84,8 +85,8 @@ TEST_F(DataSetDocumentTest, CellMapNamingAMissingFieldStopsOrTells) {
     OpenCellMap(QStringLiteral("시험양식"));
     TQZWriteExcel writer;
     writer.Create(QStringLiteral("표"), 1, templatePath, QStringLiteral("0001"));
-    EXPECT_THROW(FillFromCellMap(writer, CellMapSlot, 44, true, false), InputError);
-    FillFromCellMap(writer, CellMapSlot, 44, true, true);
+    EXPECT_THROW(FillFromCellMap(writer, slot::CellMap, 44, true, false), InputError);
+    FillFromCellMap(writer, slot::CellMap, 44, true, true);
     EXPECT_EQ(env.messages().lastText(), QStringLiteral("no_field 항목이 자료에 없습니다."));
 }
 

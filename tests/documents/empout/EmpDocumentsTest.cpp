@@ -8,6 +8,7 @@
 #include "employees/register/EmpRegisterData.h"
 #include "employees/register/EmpRegisterHooks.h"
 #include "tests/documents/empout/EmpDocumentsFixture.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -75,7 +76,7 @@ protected:
 
     /// Makes the row of an employee the list's current row.
     void pick(QTableView* grid, const QString& code) {
-        DataSet& ds = *AdoSets().at(EmpOutSlot::EmpList);
+        DataSet& ds = *AdoSets().at(slot::Emp);
         for (int r = 0; r < ds.RecordCount(); ++r)
             if (ds.TextAt(r, ds.FindField(QStringLiteral("emp_cd"))) == code) {
                 grid->selectRow(r);
@@ -86,7 +87,7 @@ protected:
     }
 
     QStringList listed() const {
-        const DataSet& ds = *AdoSets().at(EmpOutSlot::EmpList);
+        const DataSet& ds = *AdoSets().at(slot::Emp);
         QStringList codes;
         for (int r = 0; r < ds.RecordCount(); ++r)
             codes << ds.TextAt(r, ds.FindField(QStringLiteral("emp_cd")));
@@ -129,7 +130,7 @@ TEST_P(EmpDocuments, DayContractsOfEveryContractType) {
         EXPECT_EQ(sheet->Read_Single(c.row, c.rest), QStringLiteral("12:00-12:50 15:00-15:10 "));
         EXPECT_EQ(sheet->Read_Single(c.row, c.end), QStringLiteral("18:00"));
         if (c.payRow) {
-            EXPECT_EQ(sheet->Read_Single(c.payRow, c.payCol), PayTypeText(SlotRow(EmpOutSlot::EmpList)));
+            EXPECT_EQ(sheet->Read_Single(c.payRow, c.payCol), PayTypeText(SlotRow(slot::Emp)));
         }
     }
     // Holiday-work consent: "○" for 상용 with 2 days, "⑦" for 수습 (0 days here: none) and 시용.
@@ -382,7 +383,7 @@ TEST_P(EmpDocuments, RosterCardListAndPrintRequest) {
 
 TEST_P(EmpDocuments, RegisterPrintsTheStatementThroughItsHook) {
     addPayStructure(QStringLiteral("0004"), {{QStringLiteral("sikb1"), 10030}, {QStringLiteral("kb01"), 1743214}});
-    GlobalTable().IsOpen_Data(EmpOutSlot::PayItem, QStringLiteral("select * from hx_payitem where comp_cd = 'C001'"));
+    GlobalTable().IsOpen_Data(slot::PayItem, QStringLiteral("select * from hx_payitem where comp_cd = 'C001'"));
     GlobalTable().IsOpen_Data(75, emp::PayStructurePrintSql(QStringLiteral("C001"), QStringLiteral("0004")));
     RegisterHooks().printPayStructure(*AdoSets().at(75), QStringLiteral("시급제"));
     const auto s = read(QStringLiteral("시급제급여체계_최시용.xlsx"), QStringLiteral("시급제급여체계"));

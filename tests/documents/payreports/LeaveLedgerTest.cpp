@@ -3,6 +3,7 @@
 #include "documents/TQZReadExcel.h"
 #include "documents/payreports/ui/TfmRpt_YearHyu.h"
 #include "tests/documents/payreports/PayReportsFixture.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,7 +41,7 @@ protected:
                   days.join(u','));
     }
     QString result(int row, const QString& field) {
-        const DataSet& ds = AdoSets()[TfmRpt_YearHyu::kResultSlot];
+        const DataSet& ds = AdoSets()[slot::LeaveResult];
         return ds.TextAt(row, ds.FieldIndex(field));
     }
 

@@ -6,6 +6,7 @@
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
 #include "employees/slots/EmpPostSlots.h"
+#include "data/SlotNumbers.h"
 
 namespace nemosa::test {
 
@@ -16,15 +17,15 @@ protected:
     // Opens the four slots as the employee register does, positioned on the employee.
     void openSlots(const QString& empCd) {
         TQZTable& t = GlobalTable();
-        t.IsOpen_Data(CompSlot, QStringLiteral("select * from hx_comp   where comp_cd = 'C001'"));
-        t.IsOpen_Data(PayItemSlot, QStringLiteral("select * from hx_payitem   where comp_cd = 'C001'"));
-        t.IsOpen_Data(EmpSlot, QStringLiteral("select * from hx_emp   where comp_cd = 'C001' and emp_cd = '%1'").arg(empCd));
-        t.IsOpen_Data(EmpPaySlot,
+        t.IsOpen_Data(slot::Company, QStringLiteral("select * from hx_comp   where comp_cd = 'C001'"));
+        t.IsOpen_Data(slot::PayItem, QStringLiteral("select * from hx_payitem   where comp_cd = 'C001'"));
+        t.IsOpen_Data(slot::Emp, QStringLiteral("select * from hx_emp   where comp_cd = 'C001' and emp_cd = '%1'").arg(empCd));
+        t.IsOpen_Data(slot::EmpPay,
                       QStringLiteral("select * from hx_emppay   where comp_cd = 'C001' and emp_cd = '%1' ").arg(empCd));
     }
-    DataSet& payRow() { return *AdoSets().at(EmpPaySlot); }
+    DataSet& payRow() { return *AdoSets().at(slot::EmpPay); }
     void save() {
-        GlobalTable().FuncSave2(EmpPaySlot, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), 1);
+        GlobalTable().FuncSave2(slot::EmpPay, QString(), QStringLiteral("comp_cd;emp_cd"), QStringLiteral("hx_emppay"), 1);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "data/SqliteDialect.h"
 #include "employees/slots/EmpPostSlots.h"
 #include "employees/slots/RegenerateAllStructures.h"
+#include "data/SlotNumbers.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -118,7 +119,7 @@ TEST_F(Regenerate, AnEngineErrorStopsTheRunAtThatEmployee) {
 
 // The change mark of an employee's row in the pay-structure slot after the run.
 qlonglong SlotMark(const QString& empCode) {
-    DataSet& pay = *AdoSets().at(EmpPaySlot);
+    DataSet& pay = *AdoSets().at(slot::EmpPay);
     return pay.Locate(QStringLiteral("emp_cd"), empCode) ? pay.Integer(QStringLiteral("state_chk")) : -1;
 }
 

@@ -3,6 +3,7 @@
 #include "payroll/tae/CertificateCells.h"
 #include "payroll/tae/TfmIns_EmpTae.h"
 #include "tests/documents/empout/EmpDocumentsFixture.h"
+#include "data/SlotNumbers.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -29,7 +30,7 @@ protected:
     }
 
     void pick(const QString& code) {
-        const DataSet& ds = *AdoSets().at(EmpOutSlot::EmpList);
+        const DataSet& ds = *AdoSets().at(slot::Emp);
         for (int r = 0; r < ds.RecordCount(); ++r)
             if (ds.TextAt(r, ds.FindField(QStringLiteral("emp_cd"))) == code) {
                 win.list()->selectRow(r);

@@ -1,4 +1,4 @@
-#include "employees/slots/SlotRows.h"
+#include "data/SlotRows.h"
 
 #include "data/TQZTable.h"
 
