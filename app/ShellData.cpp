@@ -2,7 +2,7 @@
 
 #include "common/NumberText.h"
 #include "data/DataSetSlots.h"
-#include "data/OneTransaction.h"
+#include "data/BatchTransaction.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
@@ -124,7 +124,7 @@ bool CompanyExists(const QString& compNm, const QString& dae) {
 
 QString SignUp(const CompanyRow& company, const QString& laborCd, const QString& dae, const QString& addr,
                const MemberRow& member) {
-    return ExecInOneTransaction({
+    return BatchTransaction::RunAll(QStringList{
         QStringLiteral("insert into hx_comp (comp_cd, labor_cd, comp_nm, dae, is411, is41, addr) values (") +
             Q(company.compCd) + QStringLiteral(", ") + Q(laborCd) + QStringLiteral(", ") + Q(company.compNm) +
             QStringLiteral(", ") + Q(dae) + QStringLiteral(", '1', '무급휴무', ") + Q(addr) + QStringLiteral(")"),

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/BuiltInProcedures.h"
 #include "app/DMLocal.h"
 #include "app/InstalledConnection.h"
 #include "common/Errors.h"
@@ -10,7 +11,6 @@
 #include "data/ui/BusyCursor.h"
 #include "documents/DocumentSteps.h"
 #include "documents/SeedCellMaps.h"
-#include "documents/payreports/LeaveProcedures.h"
 #include "common/TfmMes.h"
 
 namespace nemosa {
@@ -27,7 +27,7 @@ QString OpenDataRoad(TDMLocal& dm) {
     };
     InstallBusyCursor();
     // The built-in procedures the service answers besides the database's own.
-    InstallLeaveProcedures();
+    InstallBuiltInProcedures();
     SetBusyMessageHooks([](const QString& text) { ShowBusyMessage(text); }, [] { HideBusyMessage(); });
     try {
         const QString connection = InstalledConnectionText(dm);

@@ -1,5 +1,6 @@
 #include "cli/CliConnection.h"
 
+#include "app/BuiltInProcedures.h"
 #include "app/DMLocal.h"
 #include "app/InstalledConnection.h"
 #include "common/Session.h"
@@ -37,6 +38,8 @@ QString UseConnection(const QString& given, CliIo& io) {
     }
     Session().StoredConnText = text;
     Session().ConnectionText = text;
+    // The data service answers the program's own procedures on this connection too.
+    InstallBuiltInProcedures();
     return text;
 }
 

@@ -47,7 +47,6 @@ int RunLeaveLedgerCommand(const QStringList& args, CliIo& io) {
     if (UseGivenOrCurrentConnection(connection, io).isEmpty())
         return 1;
     Session().CurrentCompCode = company;
-    InstallLeaveProcedures();
 
     const QString name = mode == QStringLiteral("1") ? LeaveProcedureCommon : LeaveProcedurePerEmployee;
     if (RequestStoredProc(name, slot::LeaveResult, {QStringLiteral("@fcomp"), QStringLiteral("@fdt"), QStringLiteral("@sdt")},

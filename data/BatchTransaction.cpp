@@ -4,6 +4,7 @@
 #include "common/Logs.h"
 #include "common/Session.h"
 #include "data/MidServerService.h"
+#include "data/SqlText.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -18,12 +19,12 @@ QSet<QString>& OpenConnections() {
     return names;
 }
 
-QString ErrorText(const QSqlError& e) {
+} // namespace
+
+QString BatchTransaction::ErrorText(const QSqlError& e) {
     const QString db = e.databaseText().trimmed();
     return db.isEmpty() ? e.text().trimmed() : db;
 }
-
-} // namespace
 
 BatchTransaction::BatchTransaction()
     : BatchTransaction(TMidServerService::ResolveConnectionText(Session().StoredConnText)) {}
@@ -110,6 +111,76 @@ void BatchTransaction::Unit::Rollback() {
     m_batch.exec(m_batch.m_conn.dialect->RollbackToSavepointSql(m_name));
     // A savepoint rolled back to stays open until released.
     m_batch.exec(m_batch.m_conn.dialect->ReleaseSavepointSql(m_name));
+}
+
+QString BatchTransaction::RunAll(QSqlDatabase db, const SqlDialect& dialect, const std::function<QString()>& work) {
+    // Inside an open batch the connection is already in a transaction: the work takes a savepoint.
+    const bool inBatch = OpenOn(db.connectionName());
+    const QString savepoint = QStringLiteral("nemosa_all");
+    const auto run = [&db](const QString& sql) {
+        if (sql.isEmpty())
+            return true;
+        QSqlQuery q(db);
+        return q.exec(sql);
+    };
+    if (inBatch ? !run(dialect.SavepointSql(savepoint)) : !db.transaction()) {
+        const QString reason = ErrorText(db.lastError());
+        WriteErrorLog(reason + QStringLiteral("=begin transaction"));
+        return reason.isEmpty() ? QStringLiteral("실패") : reason;
+    }
+    QString reason = work();
+    if (reason.isEmpty()) {
+        if (inBatch ? run(dialect.ReleaseSavepointSql(savepoint)) : db.commit())
+            return QString();
+        reason = ErrorText(db.lastError());
+        WriteErrorLog(reason + QStringLiteral("=commit"));
+        if (reason.isEmpty())
+            reason = QStringLiteral("실패");
+    }
+    if (inBatch) {
+        run(dialect.RollbackToSavepointSql(savepoint));
+        run(dialect.ReleaseSavepointSql(savepoint));
+    } else {
+        db.rollback();
+    }
+    return reason;
+}
+
+QString BatchTransaction::RunAll(QSqlDatabase db, const SqlDialect& dialect, const QList<BoundStatement>& statements) {
+    return RunAll(db, dialect, [&db, &statements]() -> QString {
+        for (const BoundStatement& s : statements) {
+            QSqlQuery q(db);
+            q.prepare(s.sql);
+            for (const QVariant& v : s.values)
+                q.addBindValue(v);
+            if (!q.exec()) {
+                const QString reason = ErrorText(q.lastError());
+                return reason.isEmpty() ? QStringLiteral("실패") : reason;
+            }
+        }
+        return QString();
+    });
+}
+
+QString BatchTransaction::RunAll(const QStringList& statements) {
+    ConnectionPool::Handle h;
+    try {
+        h = ConnectionPool::Acquire(TMidServerService::ResolveConnectionText(Session().ConnectionText));
+    } catch (const InputError& e) {
+        WriteErrorLog(e.text());
+        return e.text();
+    }
+    return RunAll(h.db, *h.dialect, [&h, &statements]() -> QString {
+        for (const QString& sql : statements) {
+            QSqlQuery q(h.db);
+            if (!q.exec(sql)) {
+                const QString reason = ErrorText(q.lastError());
+                WriteErrorLog(reason + u'=' + SqlForLog(sql));
+                return reason.isEmpty() ? QStringLiteral("실패") : reason;
+            }
+        }
+        return QString();
+    });
 }
 
 } // namespace nemosa

@@ -40,29 +40,6 @@ const StoredProcedures::Procedure* StoredProcedures::Find(const QString& name) {
     return it == Registry().cend() ? nullptr : &it.value();
 }
 
-QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements) {
-    if (!db.transaction())
-        return db.lastError().text();
-    for (const auto& [sql, values] : statements) {
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            const QSqlError e = q.lastError();
-            const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-            db.rollback();
-            return reason.isEmpty() ? QStringLiteral("error") : reason;
-        }
-    }
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        return reason.isEmpty() ? QStringLiteral("commit") : reason;
-    }
-    return QString();
-}
-
 void AnswerWithReason(DataSet& result, const QString& reason) {
     result.SetFields({FieldDef(QStringLiteral("reason"), FieldType::Text, 0)});
     result.Open();

@@ -41,10 +41,6 @@ public:
     static const Procedure* Find(const QString& name);
 };
 
-/// Runs statements with bound values in one transaction on db; the first failure rolls all of them
-/// back. The database's error text, empty when every statement was written.
-QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements);
-
 /// The answer of a procedure that writes: one row with the reason of a refusal (empty when it went through).
 void AnswerWithReason(DataSet& result, const QString& reason);
 

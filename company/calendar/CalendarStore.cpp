@@ -1,6 +1,7 @@
 #include "company/calendar/CalendarStore.h"
 
 #include "common/Logs.h"
+#include "data/BatchTransaction.h"
 #include "data/SqlText.h"
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
@@ -34,7 +35,7 @@ void CalendarStore::InstallProcedure() {
     StoredProcedures::Register(kProcedure, [](const ProcedureCall& call, DataSet& result) {
         const QString comp = call.param(QStringLiteral("@fcomp"));
         const QString month = call.param(QStringLiteral("@fmon"));
-        QList<QPair<QString, QVariantList>> statements{
+        QList<BoundStatement> statements{
             {QStringLiteral("delete from hx_cal where comp_cd = ? and cal_mon = ?"), {comp, month}}};
         const QJsonArray days = QJsonDocument::fromJson(call.param(QStringLiteral("@fdays")).toUtf8()).array();
         for (const QJsonValue& v : days) {
@@ -46,7 +47,7 @@ void CalendarStore::InstallProcedure() {
                                               "state_chk) values (?, ?, ?, ?, ?, 0)"),
                                {comp, d.at(0).toString(), d.at(1).toString(), d.at(2).toString(), month}});
         }
-        const QString reason = RunInTransaction(call.db, statements);
+        const QString reason = BatchTransaction::RunAll(call.db, *call.dialect, statements);
         if (!reason.isEmpty())
             WriteErrorLog(reason + u'=' + kProcedure + u' ' + comp + u' ' + month);
         AnswerWithReason(result, reason);
@@ -54,7 +55,6 @@ void CalendarStore::InstallProcedure() {
 }
 
 QString CalendarStore::ReplaceMonth(const QString& comp, const QString& month, const QList<CalendarDay>& days) {
-    InstallProcedure();
     QString reason;
     if (CallWritingProcedure(kProcedure, slot::CalendarWork,
                              {QStringLiteral("@fcomp"), QStringLiteral("@fmon"), QStringLiteral("@fdays")},

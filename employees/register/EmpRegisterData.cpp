@@ -1,11 +1,13 @@
 #include "employees/register/EmpRegisterData.h"
 
 #include "employees/slots/EmpPostSlots.h"
+#include "employees/slots/EmployeeProcedures.h"
 
 #include "common/Logs.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"
+#include "data/BatchTransaction.h"
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
 #include "data/SlotNumbers.h"
@@ -19,7 +21,6 @@ namespace {
 QString Quoted(const QString& v) { return SqlQuote(v); }
 
 bool CallProcedure(const QString& name, const QStringList& names, const QStringList& values, QString* reason) {
-    InstallRegisterProcedures();
     return CallWritingProcedure(name, slot::Work, names, values, reason);
 }
 
@@ -109,38 +110,6 @@ void SetPayRowDefaults(DataSet& pay, const QString& comp, const QString& code) {
 WageStructureResult RunWageGenerator() {
     // The generator of the work type over slots 12, 30, 42 and 34; the result is posted into slot 34.
     return EmpPost_ByWorkType();
-}
-
-void InstallRegisterProcedures() {
-    StoredProcedures::Register(DeleteProcedureName(), [](const ProcedureCall& call, DataSet& result) {
-        const QString comp = call.param(QStringLiteral("@fcomp"));
-        const QString emp = call.param(QStringLiteral("@femp"));
-        const QVariantList keys{comp, emp};
-        // The employee row last: the database refuses it while pay or attendance rows refer to it,
-        // and the whole unit is then rolled back.
-        const QString reason = RunInTransaction(
-            call.db, {{QStringLiteral("delete from hx_emp_hyu where comp_cd = ? and emp_cd = ?"), keys},
-                      {QStringLiteral("delete from hx_emppay where comp_cd = ? and emp_cd = ?"), keys},
-                      {QStringLiteral("delete from hx_emp where comp_cd = ? and emp_cd = ?"), keys}});
-        if (!reason.isEmpty())
-            WriteErrorLog(reason + QStringLiteral("=") + DeleteProcedureName() + u' ' + comp + u' ' + emp);
-        AnswerWithReason(result, reason);
-    });
-    StoredProcedures::Register(CopyBreaksProcedureName(), [](const ProcedureCall& call, DataSet& result) {
-        const QString comp = call.param(QStringLiteral("@fcomp"));
-        const QString from = call.param(QStringLiteral("@ffrom"));
-        const QString to = call.param(QStringLiteral("@fto"));
-        const QString reason = RunInTransaction(
-            call.db,
-            {{QStringLiteral("delete from hx_emp_hyu where comp_cd = ? and emp_cd = ?"), {comp, to}},
-             {QStringLiteral("insert into hx_emp_hyu (comp_cd, emp_cd, div1, div2, sno, hyu_begin, hyu_end, "
-                             "hyu_sil, state_chk) select comp_cd, ?, div1, div2, sno, hyu_begin, hyu_end, "
-                             "hyu_sil, 0 from hx_emp_hyu where comp_cd = ? and emp_cd = ?"),
-              {to, comp, from}}});
-        if (!reason.isEmpty())
-            WriteErrorLog(reason + QStringLiteral("=") + CopyBreaksProcedureName());
-        AnswerWithReason(result, reason);
-    });
 }
 
 bool DeleteEmployeeUnit(const QString& comp, const QString& emp, QString* reason) {

@@ -15,10 +15,6 @@ namespace nemosa::emp {
 constexpr int EmpKey = 1;         ///< change key: the first two columns (comp_cd, emp_cd)
 constexpr int BreakKey = 4;       ///< change key of hx_emp_hyu: comp_cd, emp_cd, div1, div2, sno
 
-/// Names of the built-in procedures this window calls through the data service.
-inline QString DeleteProcedureName() { return QStringLiteral("SP_EMP_DELQ"); }
-inline QString CopyBreaksProcedureName() { return QStringLiteral("SP_EMP_HYU_COPYQ"); }
-
 QString EmpListSql(const QString& comp);
 QString EmpPaySql(const QString& comp, const QString& emp);
 QString EmpRowSql(const QString& comp, const QString& emp);
@@ -41,9 +37,6 @@ void SetPayRowDefaults(DataSet& pay, const QString& comp, const QString& code);
 /// (slot 30), its pay items (slot 42, when it has a row) and the pay-structure row of slot 34,
 /// which receives the result and is posted. A failed run leaves slot 34 unchanged.
 WageStructureResult RunWageGenerator();
-
-/// Registers the built-in procedures of the register with the data service (idempotent).
-void InstallRegisterProcedures();
 
 /// Deletes the employee's break rows, pay-structure rows and employee row in one transaction.
 /// False with the database's reason when any of them is refused; nothing is deleted then.

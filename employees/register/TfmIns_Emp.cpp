@@ -39,7 +39,6 @@ using namespace emp;
 TfmIns_Emp::TfmIns_Emp(QWidget* parent) : TWorkDialog(parent) {
     setWindowTitle(QStringLiteral("인사등록"));
     setObjectName(QStringLiteral("TfmIns_Emp"));
-    InstallRegisterProcedures();
     m_empForm = std::make_unique<EmpFormBuilder>(this, m_empBinder);
     m_payForm = std::make_unique<EmpFormBuilder>(this, m_payBinder);
 

@@ -1,6 +1,7 @@
 #include "payroll/slots/PayMonthStore.h"
 
 #include "common/Logs.h"
+#include "data/BatchTransaction.h"
 #include "data/DataSet.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
@@ -19,14 +20,8 @@ namespace nemosa::pay {
 namespace {
 
 QString Reason(const QSqlError& e) {
-    const QString r = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    const QString r = BatchTransaction::ErrorText(e);
     return r.isEmpty() ? QStringLiteral("error") : r;
-}
-
-void Answer(DataSet& result, const QString& reason) {
-    result.SetFields({FieldDef(QStringLiteral("reason"), FieldType::Text, 0)});
-    result.Open();
-    result.AppendRecord({reason});
 }
 
 // The statements of one replacement; the caller owns the transaction.
@@ -79,25 +74,15 @@ QString ReplacePayMonthProcedureName() {
 
 void InstallPayProcedures() {
     StoredProcedures::Register(ReplacePayMonthProcedureName(), [](const ProcedureCall& call, DataSet& result) {
-        QSqlDatabase db = call.db;
-        QString reason;
-        if (!db.transaction()) {
-            reason = Reason(db.lastError());
-        } else {
-            reason = Replace(db, call);
-            if (reason.isEmpty() && !db.commit())
-                reason = Reason(db.lastError());
-            if (!reason.isEmpty())
-                db.rollback();
-        }
+        const QString reason =
+            BatchTransaction::RunAll(call.db, *call.dialect, [&call] { return Replace(call.db, call); });
         if (!reason.isEmpty())
             WriteErrorLog(reason + QStringLiteral("=") + ReplacePayMonthProcedureName());
-        Answer(result, reason);
+        AnswerWithReason(result, reason);
     });
 }
 
 QString ReplacePayMonth(const PayMonthKey& key, const QList<QVariantMap>& rows) {
-    InstallPayProcedures();
     // Rows travel as arrays in the declared column order of hx_pay: far cheaper than objects.
     const schema::TableDef* table = schema::FindTable(QStringLiteral("hx_pay"));
     QJsonArray array;

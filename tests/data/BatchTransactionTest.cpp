@@ -90,6 +90,30 @@ TEST_P(Batch, NothingOfABatchEndedWithoutCommitIsStored) {
     EXPECT_EQ(stored(), QStringList{QStringLiteral("E002|바로")});
 }
 
+// Work that must land whole: alone it is its own transaction; inside a batch it takes a savepoint,
+// so its refusal leaves the batch's other units alone.
+TEST_P(Batch, RunAllWritesEveryStatementOrNoneAloneAndInsideABatch) {
+    const QString dup = QStringLiteral("insert into t_emp values ('001', 'E002', '중복', 1, 0, 0)");
+    EXPECT_FALSE(BatchTransaction::RunAll(
+                     QStringList{QStringLiteral("insert into t_emp values ('001', 'E001', '하나', 1, 0, 0)"), dup})
+                     .isEmpty());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("E002|있음")});
+    EXPECT_EQ(BatchTransaction::RunAll(QStringList{QStringLiteral("update t_emp set emp_nm = '둘' where emp_cd = 'E002'")}),
+              QString());
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("E002|둘")});
+
+    BatchTransaction batch;
+    ASSERT_TRUE(batch.IsOpen()) << batch.Error().toStdString();
+    EXPECT_TRUE(saveUnit(batch, QStringLiteral("E003"), QStringLiteral("셋")));
+    EXPECT_FALSE(BatchTransaction::RunAll(
+                     QStringList{QStringLiteral("insert into t_emp values ('001', 'E004', '넷', 1, 0, 0)"), dup})
+                     .isEmpty());
+    EXPECT_EQ(BatchTransaction::RunAll(QStringList{QStringLiteral("insert into t_emp values ('001', 'E005', '다섯', 1, 0, 0)")}),
+              QString());
+    EXPECT_TRUE(batch.Commit()) << batch.Error().toStdString();
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("E002|둘"), QStringLiteral("E003|셋"), QStringLiteral("E005|다섯")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Batch, ::testing::Values(schema::Backend::Sqlite, schema::Backend::Postgres),
                          BackendName);
 

@@ -1,3 +1,5 @@
+#include "app/BuiltInProcedures.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     QApplication app(argc, argv);
+    // As every program does where it starts its data service.
+    nemosa::InstallBuiltInProcedures();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,7 +19,6 @@ PayReportsFixture::PayReportsFixture(schema::Backend backend, const QString& typ
     Session().CurrentCompCode = QStringLiteral("C001");
     Session().WorkYear = QStringLiteral("2024");
     Session().WorkMonth = QStringLiteral("01");
-    InstallLeaveProcedures();
     if (!db.available())
         return;
     db.exec(QStringLiteral("insert into hx_comp (comp_cd, comp_nm, dt_pay, knro_type3, state_chk) values "
