@@ -183,6 +183,12 @@ FieldDef SqlDialect::FieldFromColumn(const QSqlField& column, const QVariantList
     return f;
 }
 
+QString SqlDialect::QuoteText(const QString& value) const {
+    QString out = value;
+    out.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + out + u'\'';
+}
+
 const SqlDialect& SqlDialect::For(schema::Backend backend) {
     static const SqliteDialect sqlite;
     static const PostgresDialect postgres;

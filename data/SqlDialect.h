@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataSet.h"
+#include "data/schema/DdlDialect.h"
 #include "data/schema/Schema.h"
 
 #include <QList>
@@ -45,8 +46,9 @@ QString RedactConnectionText(const QString& text);
 /// The embedded default: "Provider=SQLite;Data Source=" + data root + "/nemosa3.db".
 QString DefaultConnectionText();
 
-/// What differs between the databases: driver set-up, the row-less layout query, savepoints,
-/// stored procedures, and how a result column becomes a field. One subclass per backend.
+/// What differs between the databases: driver set-up, text literals, the row-less layout query,
+/// savepoints, stored procedures, how a result column becomes a field, and (through ddl()) the
+/// schema statements. One subclass per backend; code asks the dialect instead of the backend.
 class SqlDialect {
 public:
     virtual ~SqlDialect() = default;
@@ -60,6 +62,12 @@ public:
     /// Checks, after the set-up, the session options the quoting of literals relies on; an empty
     /// text when they hold, else why the connection must not be used.
     virtual QString checkSession(QSqlDatabase& db) const;
+
+    /// The schema side of the same backend: type names, tables, views, the migrations' queries.
+    schema::DdlDialect ddl() const { return schema::DdlDialect(backend()); }
+
+    /// A text literal: single quotes doubled, in quotes.
+    virtual QString QuoteText(const QString& value) const;
 
     /// The same query rewritten to return no row (only its column layout).
     virtual QString RowlessQuery(const QString& sql) const;

@@ -5,6 +5,8 @@
 
 namespace nemosa {
 
+QString SqlServerDialect::QuoteText(const QString& value) const { return u'N' + SqlDialect::QuoteText(value); }
+
 QString SqlServerDialect::OdbcText(const ConnectionSettings& conn) {
 #ifdef Q_OS_WIN
     const QString defaultDriver = QStringLiteral("ODBC Driver 18 for SQL Server");

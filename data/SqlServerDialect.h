@@ -11,6 +11,9 @@ public:
     schema::Backend backend() const override { return schema::Backend::SqlServer; }
     QString driverName() const override { return QStringLiteral("QODBC"); }
     void configure(QSqlDatabase& db, const ConnectionSettings& conn) const override;
+    /// A Unicode literal (N'…'): without the N the server reads the text in the database's code page
+    /// and Hangul is lost.
+    QString QuoteText(const QString& value) const override;
     /// "select TOP 0 …" after the leading select keyword.
     QString RowlessQuery(const QString& sql) const override;
     QString SavepointSql(const QString& name) const override { return QStringLiteral("SAVE TRANSACTION ") + name; }

@@ -5,12 +5,7 @@
 
 namespace nemosa {
 
-QString SqlQuote(const QString& value, schema::Backend backend) {
-    QString out = value;
-    out.replace(u'\'', QStringLiteral("''"));
-    out = u'\'' + out + u'\'';
-    return backend == schema::Backend::SqlServer ? u'N' + out : out;
-}
+QString SqlQuote(const QString& value, schema::Backend backend) { return SqlDialect::For(backend).QuoteText(value); }
 
 QString SqlQuote(const QString& value) { return SqlQuote(value, CurrentBackend()); }
 

@@ -33,7 +33,7 @@ void SqliteDialect::configure(QSqlDatabase& db, const ConnectionSettings& conn) 
 QStringList SqliteDialect::sessionSetup() const {
     // Write-ahead log with NORMAL sync: a commit no longer waits for the disk; a power cut may lose
     // the last commits but never corrupts the file (docs/database.md).
-    return {QStringLiteral("PRAGMA foreign_keys = ON"), QStringLiteral("PRAGMA journal_mode = WAL"),
+    return {ddl().foreignKeysOnSql(), QStringLiteral("PRAGMA journal_mode = WAL"),
             QStringLiteral("PRAGMA synchronous = NORMAL")};
 }
 

@@ -187,6 +187,19 @@ QString DdlDialect::objectExistsQuery() const {
     return QString();
 }
 
+int DdlDialect::columnsQueryNameField() const {
+    return m_backend == Backend::Sqlite ? 1 : 0; // PRAGMA table_info: cid, name, type, ...
+}
+
+QString DdlDialect::foreignKeysOnSql() const {
+    // SQLite enforces foreign keys only when asked, per connection (and not inside a transaction).
+    return m_backend == Backend::Sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QString();
+}
+
+QString DdlDialect::foreignKeysCheckSql() const {
+    return m_backend == Backend::Sqlite ? QStringLiteral("PRAGMA foreign_keys") : QString();
+}
+
 QString DdlDialect::columnsQuery(const QString& tableOrView, bool* bindsName) const {
     *bindsName = m_backend != Backend::Sqlite;
     switch (m_backend) {

@@ -37,6 +37,13 @@ public:
     /// Query that lists a table's or view's column names in stored order; the name is bound when
     /// `bindsName` says so, else it is already quoted into the text.
     QString columnsQuery(const QString& tableOrView, bool* bindsName) const;
+    /// The result column of columnsQuery that holds the name.
+    int columnsQueryNameField() const;
+
+    /// The statement that makes a connection enforce foreign keys (empty: the database always does)
+    /// and the query whose first value is 1 once it does.
+    QString foreignKeysOnSql() const;
+    QString foreignKeysCheckSql() const;
 
 private:
     QString columnDefinition(const TableDef& table, const Column& column) const;

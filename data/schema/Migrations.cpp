@@ -188,14 +188,14 @@ QString RunOne(MigrationContext& ctx, const Migration& m) {
 } // namespace
 
 QString ConfigureConnection(QSqlDatabase& db, Backend backend) {
-    if (backend != Backend::Sqlite)
+    const DdlDialect dialect(backend);
+    if (dialect.foreignKeysOnSql().isEmpty())
         return QString();
-    // SQLite enforces foreign keys only when asked, per connection (and not inside a transaction).
-    if (QString error = Exec(db, QStringLiteral("PRAGMA foreign_keys = ON")); !error.isEmpty())
+    if (QString error = Exec(db, dialect.foreignKeysOnSql()); !error.isEmpty())
         return error;
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA foreign_keys")) || !q.next() || q.value(0).toInt() != 1)
-        return QStringLiteral("foreign keys cannot be switched on for this SQLite connection");
+    if (!q.exec(dialect.foreignKeysCheckSql()) || !q.next() || q.value(0).toInt() != 1)
+        return QStringLiteral("foreign keys cannot be switched on for this connection");
     return QString();
 }
 
@@ -308,7 +308,8 @@ bool ObjectExists(QSqlDatabase& db, Backend backend, const QString& tableOrView)
 
 QStringList StoredColumns(QSqlDatabase& db, Backend backend, const QString& tableOrView) {
     bool bindsName = false;
-    const QString sql = DdlDialect(backend).columnsQuery(tableOrView, &bindsName);
+    const DdlDialect dialect(backend);
+    const QString sql = dialect.columnsQuery(tableOrView, &bindsName);
     QSqlQuery q(db);
     bool ok = false;
     if (bindsName) {
@@ -321,7 +322,7 @@ QStringList StoredColumns(QSqlDatabase& db, Backend backend, const QString& tabl
     QStringList names;
     if (!ok)
         return names;
-    const int nameField = backend == Backend::Sqlite ? 1 : 0; // PRAGMA table_info: cid, name, type, ...
+    const int nameField = dialect.columnsQueryNameField();
     while (q.next())
         names << q.value(nameField).toString();
     return names;
