@@ -1,6 +1,6 @@
 #include "app/InstallConfig.h"
 
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "common/SettingScrambler.h"
 
 #include <QDir>

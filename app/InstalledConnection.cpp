@@ -1,9 +1,9 @@
 #include "app/InstalledConnection.h"
 
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "common/Session.h"
 #include "common/SettingScrambler.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 
 namespace nemosa {
 

@@ -1,5 +1,5 @@
-#include "app/AdminDialog.h"
-#include "app/RegisterUpDialog.h"
+#include "app/TfmAdmin.h"
+#include "app/TfmRegisterUp.h"
 #include "app/WorkWindowRegistry.h"
 #include "attendance/ui/TfmIns_Kntae.h"
 #include "attendance/ui/TfmRpt_Kntae1.h"

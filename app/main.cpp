@@ -1,5 +1,5 @@
-#include "app/DMLocal.h"
-#include "app/ServerForm.h"
+#include "app/TDMLocal.h"
+#include "app/TServerForm.h"
 #include "app/StartUp.h"
 #include "app/WorkWindowRegistry.h"
 #include "common/DesktopServices.h"

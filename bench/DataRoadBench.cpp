@@ -8,7 +8,7 @@
 #include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/TQZTable.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/CliConnection.h"
 
 #include "app/BuiltInProcedures.h"
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "app/InstalledConnection.h"
 #include "common/Session.h"
 

@@ -1,7 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliConnection.h"
 
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

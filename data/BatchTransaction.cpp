@@ -3,7 +3,7 @@
 #include "common/Errors.h"
 #include "common/Logs.h"
 #include "common/Session.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/SqlText.h"
 
 #include <QSet>

@@ -8,7 +8,7 @@
 #include "data/DbErrorText.h"
 #include "data/JsonRows.h"
 #include "data/BatchTransaction.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/RecordsetXml.h"
 #include "data/RowsPayload.h"
 #include "data/SqlText.h"

@@ -9,7 +9,7 @@
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "data/DbErrorText.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/QueryReader.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"

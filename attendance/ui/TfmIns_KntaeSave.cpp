@@ -9,7 +9,7 @@
 #include "common/TfmMes.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/SqlText.h"
 #include "data/TQZTable.h"
 #include "data/SlotNumbers.h"

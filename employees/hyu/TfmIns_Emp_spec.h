@@ -1,6 +1,6 @@
 #pragma once
 
-#include "employees/hyu/HyuRows.h"
+#include "employees/hyu/THyuDialog.h"
 
 namespace nemosa {
 

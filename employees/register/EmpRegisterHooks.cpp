@@ -2,7 +2,7 @@
 
 #include "common/Session.h"
 #include "data/SqlText.h"
-#include "data/lookup/FindFormRem.h"
+#include "data/lookup/TFindFormRem.h"
 #include "documents/empout/EmpDocCommands.h"
 #include "employees/hyu/TfmIns_Emp_Hyu.h"
 #include "employees/hyu/TfmIns_Emp_spec.h"

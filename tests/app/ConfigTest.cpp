@@ -1,4 +1,4 @@
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "app/InstallConfig.h"
 #include "common/AppPaths.h"
 #include "common/Errors.h"

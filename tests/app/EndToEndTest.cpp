@@ -1,10 +1,10 @@
 // A payroll clerk's first day, driven through the real windows as the program wires them: sign-up
 // from the login dialog, login, then the menu entries of the main window one after the other on
 // one SQLite database.
-#include "app/DMLocal.h"
-#include "app/LoginDialog.h"
-#include "app/RegisterDialog.h"
-#include "app/ServerForm.h"
+#include "app/TDMLocal.h"
+#include "app/TfmLogin.h"
+#include "app/TfmRegister.h"
+#include "app/TServerForm.h"
 #include "app/ShellData.h"
 #include "app/WorkWindowRegistry.h"
 #include "common/Session.h"

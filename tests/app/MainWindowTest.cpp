@@ -1,6 +1,6 @@
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "app/MenuTree.h"
-#include "app/ServerForm.h"
+#include "app/TServerForm.h"
 #include "app/WorkWindowRegistry.h"
 #include "common/AppPaths.h"
 #include "common/Session.h"

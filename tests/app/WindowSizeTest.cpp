@@ -1,6 +1,6 @@
-#include "app/LoginDialog.h"
+#include "app/TfmLogin.h"
 #include "app/PasswordHash.h"
-#include "app/RegisterDialog.h"
+#include "app/TfmRegister.h"
 #include "app/ShellData.h"
 #include "app/WorkWindowRegistry.h"
 #include "common/Session.h"

@@ -4,7 +4,7 @@
 #include "common/Session.h"
 #include "data/DataSetSlots.h"
 #include "data/JsonRows.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/RecordsetXml.h"
 #include "data/Requests.h"
 #include "data/TQZTable.h"

@@ -1,7 +1,7 @@
 #include "common/Session.h"
 #include "data/DataSet.h"
 #include "data/JsonRows.h"
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 #include "data/RecordsetXml.h"
 #include "data/StoredProcedures.h"
 #include "tests/data/DataTestSupport.h"

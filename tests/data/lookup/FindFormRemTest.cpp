@@ -1,7 +1,7 @@
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
-#include "data/lookup/FindFormRem.h"
+#include "data/lookup/TFindFormRem.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "app/ServerForm.h"
+#include "app/TServerForm.h"
 
 #include "documents/ReportRequest.h"
 
-#include "app/DMLocal.h"
-#include "app/LoginDialog.h"
+#include "app/TDMLocal.h"
+#include "app/TfmLogin.h"
 #include "app/MenuTree.h"
 #include "app/ShellData.h"
 #include "app/ShellTexts.h"

@@ -1,4 +1,4 @@
-#include "data/MidServerService.h"
+#include "data/TMidServerService.h"
 
 #include "common/AppPaths.h"
 #include "common/Errors.h"

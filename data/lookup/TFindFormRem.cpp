@@ -1,4 +1,4 @@
-#include "data/lookup/FindFormRem.h"
+#include "data/lookup/TFindFormRem.h"
 
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"

@@ -1,7 +1,7 @@
-#include "app/RegisterDialog.h"
+#include "app/TfmRegister.h"
 
 #include "common/WorkWindow.h"
-#include "app/LoginDialog.h"
+#include "app/TfmLogin.h"
 #include "app/PasswordHash.h"
 #include "app/RegistryValues.h"
 #include "app/ShellData.h"

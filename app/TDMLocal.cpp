@@ -1,4 +1,4 @@
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 
 #include "common/AppPaths.h"
 #include "common/SettingScrambler.h"

@@ -1,4 +1,4 @@
-#include "app/RegisterUpDialog.h"
+#include "app/TfmRegisterUp.h"
 
 #include "common/WorkWindow.h"
 #include "app/PasswordHash.h"

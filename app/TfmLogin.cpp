@@ -1,8 +1,8 @@
-#include "app/LoginDialog.h"
+#include "app/TfmLogin.h"
 
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "app/PasswordHash.h"
-#include "app/RegisterDialog.h"
+#include "app/TfmRegister.h"
 #include "app/RegistryValues.h"
 #include "app/ShellData.h"
 #include "app/ShellTexts.h"

@@ -1,4 +1,4 @@
-#include "employees/hyu/HyuRows.h"
+#include "employees/hyu/THyuDialog.h"
 
 #include "common/Session.h"
 #include "common/WorkWindow.h"

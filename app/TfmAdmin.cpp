@@ -1,4 +1,4 @@
-#include "app/AdminDialog.h"
+#include "app/TfmAdmin.h"
 
 #include "common/MessageService.h"
 #include "common/Session.h"
