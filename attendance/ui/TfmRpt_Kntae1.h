@@ -17,7 +17,6 @@ namespace nemosa {
 class TfmRpt_Kntae1 : public TWorkDialog {
     Q_OBJECT
 public:
-
     explicit TfmRpt_Kntae1(QWidget* parent = nullptr);
 
     QComboBox* yearBox() const { return m_year; }

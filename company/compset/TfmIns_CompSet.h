@@ -25,7 +25,6 @@ struct RegenerationSummary;
 class TfmIns_CompSet : public TWorkDialog {
     Q_OBJECT
 public:
-
     explicit TfmIns_CompSet(QWidget* parent = nullptr);
     ~TfmIns_CompSet() override;
 

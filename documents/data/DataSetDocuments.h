@@ -11,8 +11,6 @@ namespace nemosa {
 
 class TQZWriteExcel;
 
-/// The slot the cell maps of the documents are read into.
-
 /// The statement that reads the cell map of a document, the code quoted for the connection's backend.
 QString CellMapSql(const QString& code);
 

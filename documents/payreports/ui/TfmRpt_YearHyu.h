@@ -14,8 +14,6 @@ namespace nemosa {
 class TfmRpt_YearHyu : public TWorkDialog {
     Q_OBJECT
 public:
-    /// The slot the procedure's result is loaded into.
-
     explicit TfmRpt_YearHyu(QWidget* parent = nullptr);
 
     QLineEdit* eYear() const { return m_year; }

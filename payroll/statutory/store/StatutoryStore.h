@@ -7,9 +7,6 @@
 
 namespace nemosa::statutory {
 
-/// Dataset slot of the dated figures (the look-ups and the window "법정요율관리").
-/// Slot of the existence check before a row is stored.
-
 /// The value text of a figure in force in a month "YYYY-MM" (the row with the latest effective month
 /// not after it); empty when none. Read through GlobalTable(), so on any backend of the data road.
 QString FigureInForce(const QString& name, const QString& month);
