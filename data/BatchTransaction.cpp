@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Logs.h"
 #include "common/Session.h"
+#include "data/CompanyScope.h"
 #include "data/MidServerService.h"
 
 #include <QSet>
@@ -43,6 +44,15 @@ BatchTransaction::BatchTransaction(const QString& connectionText) {
         m_error = ErrorText(m_conn.db.lastError());
         WriteErrorLog(m_error + QStringLiteral("=begin transaction"));
         return;
+    }
+    // A batch run for one company (the server's session) holds that company's scope throughout.
+    if (CurrentCompanyScope()) {
+        m_error = ApplyCompanyScope(m_conn.db, CurrentCompanyScope());
+        if (!m_error.isEmpty()) {
+            WriteErrorLog(m_error + QStringLiteral("=company scope"));
+            m_conn.db.rollback();
+            return;
+        }
     }
     m_open = true;
     OpenConnections().insert(m_conn.db.connectionName());

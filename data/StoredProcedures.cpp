@@ -1,5 +1,6 @@
 #include "data/StoredProcedures.h"
 
+#include "data/CompanyScope.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 
@@ -41,7 +42,11 @@ const StoredProcedures::Procedure* StoredProcedures::Find(const QString& name) {
 }
 
 QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements) {
-    if (!db.transaction())
+    // A procedure called inside a batch or a scoped request nests under a savepoint: a BEGIN/COMMIT
+    // of its own would end the outer transaction (and with it the request's company scope).
+    const bool nested = OuterTransactionOpenOn(db.connectionName());
+    auto plain = [&db](const QString& sql) { return QSqlQuery(db).exec(sql); };
+    if (nested ? !plain(QStringLiteral("SAVEPOINT nemosa_proc")) : !db.transaction())
         return db.lastError().text();
     for (const auto& [sql, values] : statements) {
         QSqlQuery q(db);
@@ -51,9 +56,18 @@ QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantLis
         if (!q.exec()) {
             const QSqlError e = q.lastError();
             const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-            db.rollback();
+            if (nested) {
+                plain(QStringLiteral("ROLLBACK TO SAVEPOINT nemosa_proc"));
+                plain(QStringLiteral("RELEASE SAVEPOINT nemosa_proc"));
+            } else {
+                db.rollback();
+            }
             return reason.isEmpty() ? QStringLiteral("error") : reason;
         }
+    }
+    if (nested) {
+        plain(QStringLiteral("RELEASE SAVEPOINT nemosa_proc"));
+        return QString();
     }
     if (!db.commit()) {
         const QString reason = db.lastError().text();
