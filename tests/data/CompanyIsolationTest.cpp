@@ -11,16 +11,16 @@
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/data/ServerRoleFixture.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -50,27 +50,13 @@ protected:
                                "('B', '나상사', 0)"));
         db.exec(QStringLiteral("insert into hx_emp (comp_cd, emp_cd, emp_nm, state_chk) values "
                                "('A', '1', '가직원', 0), ('B', '1', '나직원', 0), ('B', '2', '나직원둘', 0)"));
-        static std::atomic<int> counter{0};
-        role = QStringLiteral("nemosa_srv_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-        QSqlDatabase owner = ownerDb();
-        QStringList done;
-        ASSERT_DONE(SetUpServerRole(owner, role, QStringLiteral("it's secret"), &done));
-        ASSERT_DONE(StoreCompanyScopeKey(owner, key, &done));
-        ASSERT_DONE(InstallCompanyPolicies(owner, role, &done));
-        SetCompanyScopeKey(key);
-        serverText = db.connectionText();
-        serverText.replace(QStringLiteral("User ID=postgres"), QStringLiteral("User ID=") + role);
+        server = std::make_unique<ServerRole>(db);
+        role = server->name();
+        serverText = server->serverText();
+        ASSERT_FALSE(serverText.isEmpty());
     }
 
-    void TearDown() override {
-        SetCompanyScopeKey(QByteArray());
-        if (!db.available() || role.isEmpty())
-            return;
-        ConnectionPool::CloseAll();
-        QSqlQuery q(ownerDb());
-        q.exec(QStringLiteral("DROP OWNED BY ") + role);
-        q.exec(QStringLiteral("DROP ROLE ") + role);
-    }
+    void TearDown() override { server.reset(); }
 
     QSqlDatabase ownerDb() const { return ConnectionPool::Acquire(db.connectionText()).db; }
 
@@ -111,7 +97,7 @@ protected:
 
     ScriptedEnvironment env;
     TestDatabase db{schema::Backend::Postgres};
-    const QByteArray key = QByteArrayLiteral("a scope key only the server knows");
+    std::unique_ptr<ServerRole> server;
     QString role;
     QString serverText;
 };
