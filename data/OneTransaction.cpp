@@ -5,6 +5,7 @@
 #include "data/CompanyScope.h"
 #include "data/ConnectionPool.h"
 #include "data/MidServerService.h"
+#include "data/NestedTransaction.h"
 #include "data/SqlText.h"
 
 #include <QSqlError>
@@ -25,58 +26,32 @@ QString ExecInOneTransaction(const QStringList& statements) {
     try {
         ConnectionPool::Handle h =
             ConnectionPool::Acquire(TMidServerService::ResolveConnectionText(Session().ConnectionText));
-        // Inside a batch or a scoped request the statements go under a savepoint of that transaction.
-        const bool nested = OuterTransactionOpenOn(h.db.connectionName());
-        const QString sp = QStringLiteral("nemosa_one");
-        auto run = [&](const QString& sql) {
-            if (sql.isEmpty())
-                return QString();
-            QSqlQuery q(h.db);
-            if (q.exec(sql))
-                return QString();
-            const QString msg = ErrorText(q.lastError());
-            return msg.isEmpty() ? QStringLiteral("실패") : msg;
-        };
-        if (nested) {
-            if (const QString msg = run(h.dialect->SavepointSql(sp)); !msg.isEmpty()) {
-                WriteErrorLog(msg + QStringLiteral("=savepoint"));
+        // Inside a batch or a scoped request the statements go under a savepoint of that transaction;
+        // a transaction of their own takes the thread's company scope first.
+        NestedTransaction transaction(h.db);
+        if (!transaction.IsOpen()) {
+            WriteErrorLog(transaction.Error() + QStringLiteral("=begin transaction"));
+            return transaction.Error();
+        }
+        if (!transaction.Nested() && CurrentCompanyScope()) {
+            if (const QString msg = ApplyCompanyScope(h.db, CurrentCompanyScope()); !msg.isEmpty()) {
+                WriteErrorLog(msg + QStringLiteral("=company scope"));
                 return msg;
-            }
-        } else {
-            if (!h.db.transaction()) {
-                const QString msg = ErrorText(h.db.lastError());
-                WriteErrorLog(msg + QStringLiteral("=begin transaction"));
-                return msg;
-            }
-            if (CurrentCompanyScope()) {
-                if (const QString msg = ApplyCompanyScope(h.db, CurrentCompanyScope()); !msg.isEmpty()) {
-                    h.db.rollback();
-                    WriteErrorLog(msg + QStringLiteral("=company scope"));
-                    return msg;
-                }
             }
         }
         for (const QString& sql : statements) {
-            if (const QString msg = run(sql); !msg.isEmpty()) {
-                if (nested) {
-                    run(h.dialect->RollbackToSavepointSql(sp));
-                    run(h.dialect->ReleaseSavepointSql(sp));
-                } else {
-                    h.db.rollback();
-                }
+            QSqlQuery q(h.db);
+            if (!q.exec(sql)) {
+                const QString msg = ErrorText(q.lastError());
+                q.finish();
+                transaction.Rollback();
                 WriteErrorLog(msg + u'=' + SqlForLog(sql));
-                return msg;
+                return msg.isEmpty() ? QStringLiteral("실패") : msg;
             }
         }
-        if (nested) {
-            run(h.dialect->ReleaseSavepointSql(sp));
-            return QString();
-        }
-        if (!h.db.commit()) {
-            const QString msg = ErrorText(h.db.lastError());
-            h.db.rollback();
-            WriteErrorLog(msg + QStringLiteral("=commit"));
-            return msg.isEmpty() ? QStringLiteral("실패") : msg;
+        if (!transaction.Commit()) {
+            WriteErrorLog(transaction.Error() + QStringLiteral("=commit"));
+            return transaction.Error();
         }
         return QString();
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #include "data/StoredProcedures.h"
 
-#include "data/CompanyScope.h"
 #include "data/DataSetSlots.h"
+#include "data/NestedTransaction.h"
 #include "data/Requests.h"
 
 #include <QHash>
@@ -42,12 +42,10 @@ const StoredProcedures::Procedure* StoredProcedures::Find(const QString& name) {
 }
 
 QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantList>>& statements) {
-    // A procedure called inside a batch or a scoped request nests under a savepoint: a BEGIN/COMMIT
-    // of its own would end the outer transaction (and with it the request's company scope).
-    const bool nested = OuterTransactionOpenOn(db.connectionName());
-    auto plain = [&db](const QString& sql) { return QSqlQuery(db).exec(sql); };
-    if (nested ? !plain(QStringLiteral("SAVEPOINT nemosa_proc")) : !db.transaction())
-        return db.lastError().text();
+    // Inside a batch or a scoped request this nests under a savepoint.
+    NestedTransaction transaction(db);
+    if (!transaction.IsOpen())
+        return transaction.Error();
     for (const auto& [sql, values] : statements) {
         QSqlQuery q(db);
         q.prepare(sql);
@@ -56,25 +54,11 @@ QString RunInTransaction(QSqlDatabase db, const QList<QPair<QString, QVariantLis
         if (!q.exec()) {
             const QSqlError e = q.lastError();
             const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-            if (nested) {
-                plain(QStringLiteral("ROLLBACK TO SAVEPOINT nemosa_proc"));
-                plain(QStringLiteral("RELEASE SAVEPOINT nemosa_proc"));
-            } else {
-                db.rollback();
-            }
+            transaction.Rollback();
             return reason.isEmpty() ? QStringLiteral("error") : reason;
         }
     }
-    if (nested) {
-        plain(QStringLiteral("RELEASE SAVEPOINT nemosa_proc"));
-        return QString();
-    }
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        return reason.isEmpty() ? QStringLiteral("commit") : reason;
-    }
-    return QString();
+    return transaction.Commit() ? QString() : transaction.Error();
 }
 
 void AnswerWithReason(DataSet& result, const QString& reason) {

@@ -3,6 +3,7 @@
 #include "common/Logs.h"
 #include "data/DataSet.h"
 #include "data/DataSetSlots.h"
+#include "data/NestedTransaction.h"
 #include "data/Requests.h"
 #include "data/StoredProcedures.h"
 #include "data/schema/Schema.h"
@@ -80,14 +81,16 @@ void InstallPayProcedures() {
     StoredProcedures::Register(ReplacePayMonthProcedureName(), [](const ProcedureCall& call, DataSet& result) {
         QSqlDatabase db = call.db;
         QString reason;
-        if (!db.transaction()) {
-            reason = Reason(db.lastError());
+        // Inside a batch or a scoped request of the server this nests under a savepoint.
+        NestedTransaction transaction(db);
+        if (!transaction.IsOpen()) {
+            reason = transaction.Error();
         } else {
             reason = Replace(db, call);
-            if (reason.isEmpty() && !db.commit())
-                reason = Reason(db.lastError());
+            if (reason.isEmpty() && !transaction.Commit())
+                reason = transaction.Error();
             if (!reason.isEmpty())
-                db.rollback();
+                transaction.Rollback();
         }
         if (!reason.isEmpty())
             WriteErrorLog(reason + QStringLiteral("=") + ReplacePayMonthProcedureName());
