@@ -4,6 +4,7 @@
 #include "data/BatchTransaction.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QSqlError>
@@ -16,6 +17,7 @@ namespace {
 QMutex g_lock;
 QByteArray g_key;
 QSet<QString> g_open;   // connections with a scoped request's transaction open
+QHash<QString, QString> g_served;   // connection -> the scope it last served
 
 thread_local std::optional<CompanyScope> t_scope;
 
@@ -81,6 +83,21 @@ QString ApplyCompanyScope(QSqlDatabase& db, const std::optional<CompanyScope>& s
         return QString();
     const QString msg = ErrorText(q.lastError());
     return msg.isEmpty() ? QStringLiteral("회사 범위를 정할 수 없습니다.") : msg;
+}
+
+bool ScopeChangesOn(const QString& connectionName, const CompanyScope& scope) {
+    const QString served = GradeText(scope) + u':' + scope.compCd;
+    QMutexLocker lock(&g_lock);
+    auto it = g_served.find(connectionName);
+    if (it != g_served.end() && *it == served)
+        return false;
+    g_served.insert(connectionName, served);
+    return true;
+}
+
+void ForgetServedScopes() {
+    QMutexLocker lock(&g_lock);
+    g_served.clear();
 }
 
 bool OuterTransactionOpenOn(const QString& connectionName) {

@@ -44,6 +44,13 @@ private:
 /// Empty on success, else the database's message.
 QString ApplyCompanyScope(QSqlDatabase& db, const std::optional<CompanyScope>& scope);
 
+/// True when the pooled connection of that name last served another scope (or none yet), and records
+/// this one: what a request leaves in its session (temporary tables, held cursors, settings) belongs to
+/// its company and must be discarded before the connection serves another.
+bool ScopeChangesOn(const QString& connectionName, const CompanyScope& scope);
+/// Forgets what the connections served (the pool closed them).
+void ForgetServedScopes();
+
 /// True while a transaction that other work must nest in (savepoints, no BEGIN/COMMIT of its own) is
 /// open on the pooled connection of that name: a batch or a scoped request.
 bool OuterTransactionOpenOn(const QString& connectionName);

@@ -529,6 +529,24 @@ int TMidServerService::RunScoped(const CompanyScope& scope, const QString& store
         WriteErrorLog(tag + QStringLiteral("=회사별 격리는 PostgreSQL 데이터베이스에서만 됩니다."));
         return 0;
     }
+    if (!OuterTransactionOpenOn(m_conn.db.connectionName()) && ScopeChangesOn(m_conn.db.connectionName(), scope)) {
+        // Temporary tables, held cursors and session settings of another company's requests go first.
+        QStringList reset{QStringLiteral("DISCARD ALL")};
+        reset << m_conn.dialect->sessionSetup();
+        for (const QString& sql : reset) {
+            QSqlQuery q(m_conn.db);
+            if (!q.exec(sql)) {
+                WriteErrorLog(tag + u'=' + ErrorText(q.lastError()) + u'=' + sql);
+                ForgetServedScopes();
+                return 0;
+            }
+        }
+        if (const QString refusal = m_conn.dialect->checkSession(m_conn.db); !refusal.isEmpty()) {
+            WriteErrorLog(tag + u'=' + refusal);
+            ForgetServedScopes();
+            return 0;
+        }
+    }
     ScopeTransaction transaction(m_conn.db, scope);
     if (!transaction.IsOpen()) {
         WriteErrorLog(tag + u'=' + transaction.Error());

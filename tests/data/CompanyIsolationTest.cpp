@@ -206,6 +206,14 @@ TEST_F(CompanyIsolationTest, AScopeNeverReachesTheNextRequestOnTheSameConnection
     EXPECT_EQ(open(QStringLiteral("select * from hx_emp order by emp_cd"), ScopeB),
               (QStringList{QStringLiteral("B/1"), QStringLiteral("B/2")}));
 
+    // What a request leaves in the connection's session stays with its company.
+    EXPECT_EQ(exec(QStringLiteral("create temp table t_left as select * from hx_emp"), ScopeA).second, QString());
+    EXPECT_EQ(exec(QStringLiteral("declare c_left cursor with hold for select * from hx_emp"), ScopeA).second,
+              QString());
+    EXPECT_EQ(open(QStringLiteral("select * from t_left"), ScopeA), QStringList{QStringLiteral("A/1")});
+    EXPECT_EQ(open(QStringLiteral("select * from t_left"), ScopeB), QStringList());
+    EXPECT_EQ(open(QStringLiteral("fetch all from c_left"), ScopeB), QStringList());
+
     // The thread's scope applies to requests that carry none, and ends with its guard.
     {
         const CompanyScopeGuard guard(ScopeB);
