@@ -57,4 +57,8 @@ int RunPayCalc(CliIo& io);
 /// payroll generate --company CODE --month YYYY-MM [--kind K] [--insurance M] [--connection TEXT].
 int RunPayrollCommand(const QStringList& args, CliIo& io);
 
+/// server-setup --role NAME [--password-env VAR] [--key-env VAR] [--connection TEXT]: the shared server's
+/// database role and company policies (PostgreSQL).
+int RunServerSetupCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli

@@ -50,6 +50,7 @@ const std::vector<Command>& Commands() {
         {"leave-ledger", "--company CODE --year YYYY [--mode 1|2] [--connection TEXT]", RunLeaveLedgerCommand},
         {"rates", "list | set NAME YYYY-MM VALUE [SOURCE] [--unverified] [--connection TEXT]", RunRatesCommand},
         {"install-config", "--program-folder DIR [--data-root DIR]", RunInstallConfig},
+        {"server-setup", "--role NAME [--password-env VAR] [--key-env VAR] [--connection TEXT]", RunServerSetupCommand},
     };
     return table;
 }

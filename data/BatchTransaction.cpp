@@ -3,8 +3,9 @@
 #include "common/Errors.h"
 #include "common/Logs.h"
 #include "common/Session.h"
-#include "data/TMidServerService.h"
+#include "data/CompanyScope.h"
 #include "data/SqlText.h"
+#include "data/TMidServerService.h"
 
 #include <QSet>
 #include <QSqlError>
@@ -44,6 +45,15 @@ BatchTransaction::BatchTransaction(const QString& connectionText) {
         m_error = ErrorText(m_conn.db.lastError());
         WriteErrorLog(m_error + QStringLiteral("=begin transaction"));
         return;
+    }
+    // A batch run for one company (the server's session) holds that company's scope throughout.
+    if (CurrentCompanyScope()) {
+        m_error = ApplyCompanyScope(m_conn.db, CurrentCompanyScope());
+        if (!m_error.isEmpty()) {
+            WriteErrorLog(m_error + QStringLiteral("=company scope"));
+            m_conn.db.rollback();
+            return;
+        }
     }
     m_open = true;
     OpenConnections().insert(m_conn.db.connectionName());
@@ -114,8 +124,9 @@ void BatchTransaction::Unit::Rollback() {
 }
 
 QString BatchTransaction::RunAll(QSqlDatabase db, const SqlDialect& dialect, const std::function<QString()>& work) {
-    // Inside an open batch the connection is already in a transaction: the work takes a savepoint.
-    const bool inBatch = OpenOn(db.connectionName());
+    // Inside an open batch or a scoped request of the server the connection is already in a
+    // transaction: the work takes a savepoint (a BEGIN/COMMIT of its own would end the outer one).
+    const bool inBatch = OuterTransactionOpenOn(db.connectionName());
     const QString savepoint = QStringLiteral("nemosa_all");
     const auto run = [&db](const QString& sql) {
         if (sql.isEmpty())
@@ -127,6 +138,14 @@ QString BatchTransaction::RunAll(QSqlDatabase db, const SqlDialect& dialect, con
         const QString reason = ErrorText(db.lastError());
         WriteErrorLog(reason + QStringLiteral("=begin transaction"));
         return reason.isEmpty() ? QStringLiteral("실패") : reason;
+    }
+    // A transaction of its own takes the thread's company scope first.
+    if (!inBatch && CurrentCompanyScope()) {
+        if (const QString msg = ApplyCompanyScope(db, CurrentCompanyScope()); !msg.isEmpty()) {
+            WriteErrorLog(msg + QStringLiteral("=company scope"));
+            db.rollback();
+            return msg;
+        }
     }
     QString reason = work();
     if (reason.isEmpty()) {

@@ -207,7 +207,8 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
     // One transaction for a request of more than one statement (unless switched off), each statement
     // under its own savepoint, so a failing statement is reported and skipped while the others are
     // written. Inside a batch the batch's transaction holds them.
-    const bool inBatch = BatchTransaction::OpenOn(m_conn.db.connectionName());
+    // Inside a batch or a scoped request the outer transaction holds them.
+    const bool inBatch = OuterTransactionOpenOn(m_conn.db.connectionName());
     bool ownTransaction = false;
     if (!inBatch && count > 1 && ApplyInOneTransaction()) {
         ownTransaction = m_conn.db.transaction();
@@ -468,6 +469,28 @@ int TMidServerService::DoHandshake(const QVariant& IDStore, const QVariant& IDNa
     const QString store = IDStore.toString();
     QVariantList out;
     int count = 0;
+    const std::optional<CompanyScope> scope = m_scope ? m_scope : CurrentCompanyScope();
+    if (scope) {
+        const int code = in[0].toInt();
+        if (code != Envelope::OpenCommand && code != Envelope::ApplyCommand &&
+            code != Envelope::StoredProcCommand && code != Envelope::ExecCommand)
+            return 0;
+        // The same request, inside the scope's transaction.
+        std::optional<CompanyScope> own = std::move(m_scope);
+        m_scope.reset();
+        count = RunScoped(*scope, store, tag, [&] {
+            const CompanyScopeGuard unscoped(std::nullopt);
+            QVariant result;
+            const int n = DoHandshake(IDStore, IDNation, VerProgram, VerData, InObjects, result);
+            if (n > 0)
+                out = result.toList();
+            return n;
+        });
+        m_scope = std::move(own);
+        if (count > 0)
+            OutObjects = out;
+        return count;
+    }
     switch (in[0].toInt()) {
     case Envelope::OpenCommand:
         ++ServiceMonitor::RequestCounter();
@@ -491,6 +514,47 @@ int TMidServerService::DoHandshake(const QVariant& IDStore, const QVariant& IDNa
     if (count > 0)
         OutObjects = out;
     return count;
+}
+
+int TMidServerService::RunScoped(const CompanyScope& scope, const QString& store, const QString& tag,
+                                 const std::function<int()>& command) {
+    try {
+        PrepareConnection(store);
+    } catch (const std::exception& e) {
+        WriteErrorLog(tag + u'=' + QString::fromStdString(e.what()));
+        return 0;
+    }
+    if (m_conn.dialect->backend() != schema::Backend::Postgres) {
+        // The row policies exist only on the server's PostgreSQL database: refused, never unscoped.
+        WriteErrorLog(tag + QStringLiteral("=회사별 격리는 PostgreSQL 데이터베이스에서만 됩니다."));
+        return 0;
+    }
+    if (!OuterTransactionOpenOn(m_conn.db.connectionName()) && ScopeChangesOn(m_conn.db.connectionName(), scope)) {
+        // Temporary tables, held cursors and session settings of another company's requests go first.
+        QStringList reset{QStringLiteral("DISCARD ALL")};
+        reset << m_conn.dialect->sessionSetup();
+        for (const QString& sql : reset) {
+            QSqlQuery q(m_conn.db);
+            if (!q.exec(sql)) {
+                WriteErrorLog(tag + u'=' + ErrorText(q.lastError()) + u'=' + sql);
+                ForgetServedScopes();
+                return 0;
+            }
+        }
+        if (const QString refusal = m_conn.dialect->checkSession(m_conn.db); !refusal.isEmpty()) {
+            WriteErrorLog(tag + u'=' + refusal);
+            ForgetServedScopes();
+            return 0;
+        }
+    }
+    ScopeTransaction transaction(m_conn.db, scope);
+    if (!transaction.IsOpen()) {
+        WriteErrorLog(tag + u'=' + transaction.Error());
+        return 0;
+    }
+    const int count = command();
+    // A refused commit wrote nothing: the request failed whatever its result said.
+    return transaction.Finish() ? count : 0;
 }
 
 QString TMidServerService::DoExecuteSQL(int SQLOperation, const QString& SQLQuery, int& RecordAffected) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CompanyScope.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSet.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
@@ -64,6 +66,12 @@ public:
     /// requests) instead of JSON text and layout XML. Off by default: the envelope of texts.
     void SetDirectRows(bool on) { m_directRows = on; }
 
+    /// The company the next requests of this instance run for (the shared server sets it from the
+    /// session). A scoped request runs in one transaction of its own that first sets the scope, so
+    /// the database's row policies show and take only that company's rows. Without one, the scope of
+    /// the thread (CompanyScopeGuard) applies, and without that the request runs as it always did.
+    void setRequestScope(std::optional<CompanyScope> scope) { m_scope = std::move(scope); }
+
     QString title;
     bool mInitialized = false;
     QString mException;
@@ -94,8 +102,13 @@ private:
     int commandStoredProc(const QString& store, const QString& tag, const QVariantList& in, QVariantList& out);
     int commandExec(const QString& store, const QString& tag, const QVariantList& in, QVariantList& out);
 
+    /// The scoped request's connection and transaction; 0 (and the reason logged) when refused.
+    int RunScoped(const CompanyScope& scope, const QString& store, const QString& tag,
+                  const std::function<int()>& command);
+
     ConnectionPool::Handle m_conn;
     bool m_directRows = false;
+    std::optional<CompanyScope> m_scope;
     std::unique_ptr<DataSet> mDS;
     /// Rows (positions in the sent order) whose statement failed during the last change request.
     QList<int> m_failedRows;

@@ -223,8 +223,11 @@ QString MigrateTo(QSqlDatabase& db, Backend backend, const SeedSettings& seeds, 
     if (QString error = ConfigureConnection(db, backend); !error.isEmpty())
         return error;
     MigrationContext ctx{db, DdlDialect(backend), seeds};
-    if (QString error = Exec(db, ctx.dialect.createVersionTable()); !error.isEmpty())
-        return error;
+    // A role that only reads and writes data (the shared server's) may not create tables: the
+    // version table is made only where it is missing.
+    if (!ObjectExists(db, backend, QStringLiteral("schema_migrations")))
+        if (QString error = Exec(db, ctx.dialect.createVersionTable()); !error.isEmpty())
+            return error;
     const int current = ReadVersion(db);
     if (current < 0)
         return QStringLiteral("cannot read schema_migrations");

@@ -53,7 +53,7 @@ TEST_F(CliDatabase, UsageListsEveryCommand) {
     EXPECT_EQ(r.status, 2);
     for (const char* command : {"calc NAME", "calc NAME ARGS... | wage-structure", "init [--connection TEXT]",
                                 "handshake [--connection TEXT]", "structures regenerate --company CODE",
-                                "install-config --program-folder DIR"})
+                                "install-config --program-folder DIR", "server-setup --role NAME"})
         EXPECT_TRUE(r.err.contains(QStringLiteral("nemosa3-cli ") + QString::fromUtf8(command))) << command;
     EXPECT_EQ(run({}).err, r.err);
 }
