@@ -78,7 +78,8 @@ void BM_Open(benchmark::State& state, Backend b) {
 void BM_Apply(benchmark::State& state, Backend b, bool oneTransaction) {
     Use(b);
     TMidServerService::SetApplyInOneTransaction(oneTransaction);
-    int round = 0;
+    // Counts on across runs and repetitions: every apply changes every row.
+    static int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GlobalTable().TableRead(SelectSql, QStringLiteral("t_bench"), nullptr, Slot);
@@ -121,7 +122,7 @@ void BM_OpenFloor(benchmark::State& state, Backend b) {
 // The floor of an apply: one prepared update of every column, bound per row, in one transaction.
 void BM_ApplyFloor(benchmark::State& state, Backend b) {
     auto h = ConnectionPool::Acquire(b.connText);
-    int round = 0;
+    static int round = 0;
     for (auto _ : state) {
         ++round;
         h.db.transaction();

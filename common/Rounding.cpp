@@ -8,6 +8,13 @@
 
 namespace nemosa {
 
+namespace {
+
+constexpr double kPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+} // namespace
+
 double RoundHalfEven(double x) {
     return std::nearbyint(x); // default rounding mode is to nearest, ties to even
 }
@@ -23,16 +30,17 @@ double TruncTo10(double x) {
 double RoundHalfAway(double x, int decimals) {
     if (!std::isfinite(x))
         return x;
-    // Whole numbers without the text round trip where it cannot change the result: below 1e15 the
-    // 15-digit text moves x by at most 5.2e-15 * |x|, so a fraction farther than 1e-14 * |x| from
-    // one half rounds the same either way.
-    if (decimals == 0) {
-        const double a = std::fabs(x);
+    // Without the text round trip where it cannot change the result. The two 15-digit texts below
+    // move |x| * 10^decimals by at most 1.1e-14 of itself, so below 1e15 a value whose fraction lies
+    // farther than 2e-14 of itself from one half rounds the same either way.
+    if (decimals >= 0 && decimals <= 15) {
+        const double scale = kPowersOfTen[decimals];
+        const double a = std::fabs(x) * scale;
         if (a < 1e15) {
             const double whole = std::floor(a);
             const double frac = a - whole;
-            if (std::fabs(frac - 0.5) > 1e-14 * std::max(a, 1.0)) {
-                const double r = frac > 0.5 ? whole + 1.0 : whole;
+            if (std::fabs(frac - 0.5) > 2e-14 * std::max(a, 1.0)) {
+                const double r = (frac > 0.5 ? whole + 1.0 : whole) / scale;
                 return std::signbit(x) && r != 0.0 ? -r : r;
             }
         }

@@ -3,6 +3,8 @@
 #include "common/Errors.h"
 #include "common/MessageService.h"
 
+#include <QVarLengthArray>
+
 #include <cstdlib>
 
 namespace nemosa {
@@ -32,8 +34,8 @@ HourMinute readTimeText(const QString& t) {
     if (!hasTimeShape(t))
         throw InputError(QStringLiteral("'%1'은(는) 올바른 시각(hh:mm)이 아닙니다.").arg(t));
     HourMinute hm;
-    hm.hour = t.mid(0, 2).toInt();
-    hm.minute = t.mid(3, 2).toInt();
+    hm.hour = (t[0].unicode() - u'0') * 10 + (t[1].unicode() - u'0');
+    hm.minute = (t[3].unicode() - u'0') * 10 + (t[4].unicode() - u'0');
     if (hm.hour > 23 || hm.minute > 59)
         throw InputError(QStringLiteral("시간 값이 올바르지 않습니다: %1").arg(t));
     return hm;
@@ -71,16 +73,32 @@ double TimeTextToHours(const QString& t) {
     return hm.hour + hm.minute / 60.0;
 }
 
-QString TimeTextSpan(const QString& begin, const QString& end, const QString& brk) {
+namespace {
+
+// Minutes of working time from begin to end less the break, as TimeTextSpan counts them; -1 when
+// the texts are too short to hold a time.
+int spanMinutes(const QString& begin, const QString& end, const QString& brk) {
     if (begin.size() <= 4 || end.size() < 5 || brk.size() < 5)
-        return QStringLiteral("00:00");
+        return -1;
     const HourMinute b = readTimeText(begin);
     const HourMinute e = readTimeText(end);
     const HourMinute k = readTimeText(brk);
     int amount = e.minutes() - b.minutes() - k.minutes();
     if (b.hour >= e.hour)
         amount += kDayMinutes;
-    return minutesToText(amount);
+    return std::abs(amount) % kDayMinutes;
+}
+
+} // namespace
+
+QString TimeTextSpan(const QString& begin, const QString& end, const QString& brk) {
+    const int minutes = spanMinutes(begin, end, brk);
+    return minutes < 0 ? QStringLiteral("00:00") : minutesToText(minutes);
+}
+
+double TimeSpanHours(const QString& begin, const QString& end, const QString& brk) {
+    const int minutes = spanMinutes(begin, end, brk);
+    return minutes <= 0 ? 0.0 : minutes / 60 + (minutes % 60) / 60.0;
 }
 
 QString TimeTextSum(const QString& a, const QString& b, const QString& c) {
@@ -119,35 +137,55 @@ QString NormalizeTimeText(const QString& t) {
 }
 
 QString SpaceFormula(const QString& f) {
-    QString s;
-    s.reserve(f.size() * 2);
-    for (const QChar ch : f) {
-        if (ch == u' ')
-            continue;
-        if (ch == u'*' || ch == u'-' || ch == u'/' || ch == u'+') {
-            s += u' ';
-            s += ch;
-            s += u' ';
+    // One pass over the formula with its blanks dropped: every operator gets one blank either side,
+    // "1/3", "1/2" and "1/12" are written together with a blank either side, runs of blanks become
+    // one, and a fraction sits tight against a bracket around it: "(4 * 1.5 * 52 * 1/12)".
+    QVarLengthArray<QChar, 128> d;
+    d.reserve(f.size());
+    for (const QChar ch : f)
+        if (ch != u' ')
+            d.append(ch);
+    const qsizetype n = d.size();
+
+    QString s(n * 3 + 2, Qt::Uninitialized);
+    QChar* const begin = s.data();
+    QChar* o = begin;
+    const QChar* fractionEnd = nullptr; // just past the blank after the last fraction written
+    auto blank = [&] {
+        if (o == begin || o[-1] != u' ')
+            *o++ = u' ';
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = d[i];
+        qsizetype fraction = 0; // characters of a fraction starting here
+        if (ch == u'1' && i + 2 < n && d[i + 1] == u'/') {
+            if (d[i + 2] == u'3' || d[i + 2] == u'2')
+                fraction = 3;
+            else if (d[i + 2] == u'1' && i + 3 < n && d[i + 3] == u'2')
+                fraction = 4;
+        }
+        if (fraction > 0) {
+            blank();
+            if (o - begin >= 2 && o[-2] == u'(')
+                --o; // "(1/3"
+            for (qsizetype k = 0; k < fraction; ++k)
+                *o++ = d[i + k];
+            *o++ = u' ';
+            fractionEnd = o;
+            i += fraction - 1;
+        } else if (ch == u'*' || ch == u'-' || ch == u'/' || ch == u'+') {
+            blank();
+            *o++ = ch;
+            *o++ = u' ';
         } else {
-            s += ch;
+            if (ch == u')' && o == fractionEnd) {
+                --o; // "1/3)"
+                fractionEnd = nullptr;
+            }
+            *o++ = ch;
         }
     }
-    // The passes below only where they can change something (most formulas hold no fraction).
-    const bool fractions = s.contains(QStringLiteral("1 / "));
-    if (fractions) {
-        s.replace(QStringLiteral("1 / 3"), QStringLiteral(" 1/3 "));
-        s.replace(QStringLiteral("1 / 2"), QStringLiteral(" 1/2 "));
-        s.replace(QStringLiteral("1 / 12"), QStringLiteral(" 1/12 "));
-    }
-    while (s.contains(QStringLiteral("  ")))
-        s.replace(QStringLiteral("  "), QStringLiteral(" "));
-    // A fraction kept together sits tight against the bracket around it: "(4 * 1.5 * 52 * 1/12)".
-    if (fractions) {
-        for (const QString& frac : {QStringLiteral("1/3"), QStringLiteral("1/2"), QStringLiteral("1/12")}) {
-            s.replace(frac + QStringLiteral(" )"), frac + u')');
-            s.replace(QStringLiteral("( ") + frac, u'(' + frac);
-        }
-    }
+    s.truncate(o - begin);
     return s.trimmed();
 }
 

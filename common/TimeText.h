@@ -19,6 +19,9 @@ double TimeTextToHours(const QString& t);
 /// fewer than 5. Throws InputError like TimeTextToHours.
 QString TimeTextSpan(const QString& begin, const QString& end, const QString& brk);
 
+/// TimeTextToHours(TimeTextSpan(begin, end, brk)) without the text between.
+double TimeSpanHours(const QString& begin, const QString& end, const QString& brk);
+
 /// a + b + c as a time text, wrapping past 24 hours. Throws InputError like TimeTextToHours.
 QString TimeTextSum(const QString& a, const QString& b, const QString& c);
 

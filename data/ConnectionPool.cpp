@@ -1,6 +1,7 @@
 #include "data/ConnectionPool.h"
 
 #include "common/Errors.h"
+#include "data/PreparedStatements.h"
 
 #include <QCryptographicHash>
 #include <QSqlError>
@@ -37,6 +38,7 @@ ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())
             return {db, &dialect};
+        PreparedStatements::Forget(name);
         QSqlDatabase::removeDatabase(name);
         PoolNames().removeAll(name);
     }
@@ -67,6 +69,7 @@ ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
 }
 
 void ConnectionPool::CloseAll() {
+    PreparedStatements::Forget();
     for (const QString& name : PoolNames()) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);

@@ -8,6 +8,7 @@
 #include "data/BatchTransaction.h"
 #include "data/ChangeSqlBuilder.h"
 #include "data/JsonRows.h"
+#include "data/PreparedStatements.h"
 #include "data/QueryReader.h"
 #include "data/RecordsetXml.h"
 #include "data/RowsPayload.h"
@@ -163,6 +164,16 @@ QString TMidServerService::LayoutXmlOf(const DataSet& rows, const QString& sql) 
 void TMidServerService::RunSavepointStatement(const QString& sql) {
     if (sql.isEmpty())
         return;
+    // SQLite prepares a savepoint statement like any other: kept per connection, not parsed per row.
+    // PostgreSQL prepares no savepoint statement (a refused prepare would spoil the transaction).
+    if (m_conn.dialect->backend() == schema::Backend::Sqlite) {
+        const PreparedStatements::Statement st = PreparedStatements::Get(m_conn.db, sql);
+        if (!st.prepared || !st.query->exec())
+            WriteErrorLog(ErrorText(st.query->lastError()) + u'=' + SqlForLog(sql));
+        else
+            st.query->finish();
+        return;
+    }
     QSqlQuery q(m_conn.db);
     if (!q.exec(sql))
         WriteErrorLog(ErrorText(q.lastError()) + u'=' + SqlForLog(sql));
@@ -217,32 +228,27 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
     }
     const bool savepoints = count > 1 && (ownTransaction || inBatch);
 
-    // Each statement is prepared once and bound per row.
-    QSqlQuery insertQ(m_conn.db), updateQ(m_conn.db);
-    bool insertPrepared = false, updatePrepared = false, insertTried = false, updateTried = false;
-    QString insertError, updateError;
+    // Each statement is prepared once per connection and bound per row.
+    PreparedStatements::Statement insertQ, updateQ;
     TraceHistory(tag + u':' + plan.insertSql + u'\n' + plan.updateSql);
 
     // Every failing statement's text is kept: a later statement that succeeds must not hide it.
     QStringList errors;
-    int n = 0;
     for (const BoundChange& ch : plan.changes) {
-        QSqlQuery& q = ch.isInsert ? insertQ : updateQ;
-        bool& tried = ch.isInsert ? insertTried : updateTried;
-        bool& prepared = ch.isInsert ? insertPrepared : updatePrepared;
+        PreparedStatements::Statement& st = ch.isInsert ? insertQ : updateQ;
         const QString& sql = ch.isInsert ? plan.insertSql : plan.updateSql;
-        if (!tried) {
-            tried = true;
-            prepared = q.prepare(sql);
-        }
-        const QString sp = QStringLiteral("nemosa_sp%1").arg(++n);
+        if (!st.query)
+            st = PreparedStatements::Get(m_conn.db, sql);
+        // One name serves every row: each row's savepoint is released or rolled back to before the
+        // next is set, and a savepoint name used again means the latest one.
+        const QString sp = QStringLiteral("nemosa_sp");
         if (savepoints)
             RunSavepointStatement(m_conn.dialect->SavepointSql(sp));
         if (!ch.isInsert)
             ServiceMonitor::ShowSql(sql);
         ReturnStr.clear();
         int affected = 0;
-        const bool ok = ExecBound(tag, q, prepared, sql, ch.values, affected,
+        const bool ok = ExecBound(tag, *st.query, st.prepared, sql, ch.values, affected,
                                   [&] { return ChangeRowKey(ds, ch.row, plan.keyColumns); });
         total += affected;
         if (!ok) {
@@ -254,8 +260,9 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
             RunSavepointStatement(ok ? m_conn.dialect->ReleaseSavepointSql(sp)
                                      : m_conn.dialect->RollbackToSavepointSql(sp));
     }
-    insertQ.finish();
-    updateQ.finish();
+    for (const auto* st : {&insertQ, &updateQ})
+        if (st->query)
+            st->query->finish();
     if (ownTransaction && !m_conn.db.commit()) {
         const QString msg = ErrorText(m_conn.db.lastError());
         m_conn.db.rollback();

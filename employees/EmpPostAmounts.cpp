@@ -185,8 +185,8 @@ QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWor
 
     // Monthly standard hours for the ordinary-wage share; a regime without "유급"/"무급" counts as a
     // 40-hour week so that the share never divides by zero.
-    const QString is40 = ColumnText(in.comp, QStringLiteral("Is40"));
-    const QString is41 = ColumnText(in.comp, QStringLiteral("Is41"));
+    const QString is40 = ColumnText(in.comp, QStringLiteral("is40"));
+    const QString is41 = ColumnText(in.comp, QStringLiteral("is41"));
     double standardHours = 209;
     if (is40 == QStringLiteral("44시간") || is41.contains(QStringLiteral("유급")))
         standardHours = 226;

@@ -172,13 +172,13 @@ void holidayRegime(WageWork& w, const DayHours& h, const QString& is42) {
 QVariantMap EmpPost_DayWork(const WageRowsIn& in) {
     WageWork w = EmpPost_Init(in);
     DayHours h;
-    h.D = ScheduleHours(in.emp, QStringLiteral("td1"));
-    h.S = ScheduleHours(in.emp, QStringLiteral("ts1"));
-    h.H = ScheduleHours(in.emp, QStringLiteral("tu1"));
+    h.D = ScheduleHours(in.emp, Schedule::Td1);
+    h.S = ScheduleHours(in.emp, Schedule::Ts1);
+    h.H = ScheduleHours(in.emp, Schedule::Tu1);
     h.W = 5 * h.D + h.S;
     h.Sp = TimeTextToHours(ColumnText(in.emp, QStringLiteral("knro_spec")));
     h.cap = std::min(h.D, 8.0);
-    const QString is42 = ColumnText(in.emp, QStringLiteral("Is42"));
+    const QString is42 = ColumnText(in.emp, QStringLiteral("is42"));
 
     if (w.regime == RestRegime::UnpaidRestDay || w.regime == RestRegime::PaidRestDay)
         restDayRegime(w, h, is42);

@@ -1,9 +1,11 @@
 #include "employees/WageWork.h"
 
 #include "common/NumberFormat.h"
+#include "common/Rounding.h"
 #include "common/TimeText.h"
 #include "employees/WageRows.h"
 
+#include <array>
 #include <cmath>
 
 namespace nemosa::wage {
@@ -33,29 +35,74 @@ void HourBucket::set(double h, const QString& rawFormula) {
     text = SpaceFormula(rawFormula);
 }
 
+namespace {
+
+// "dd" hundredths of a rounded value as FormatFloat writes them: trailing zeros dropped.
+QString hundredthsText(bool negative, qint64 r) {
+    QString out = negative ? QStringLiteral("-") : QString();
+    out += QString::number(r / 100);
+    const int cents = int(r % 100);
+    if (cents != 0) {
+        out += u'.';
+        out += QChar(u'0' + cents / 10);
+        if (cents % 10 != 0)
+            out += QChar(u'0' + cents % 10);
+    }
+    return out;
+}
+
+} // namespace
+
 QString Fmt(double x) {
     // Most hours are whole: "#0.##" of a whole number is its digits, "-" before a negative one.
     if (x == std::trunc(x) && std::fabs(x) < 1e15)
         return QString::number(qint64(x));
+    // Below 1e11 the value rounded to hundredths is printed exactly by "%.2f": its hundredths are
+    // the digits FormatFloat writes.
+    if (std::fabs(x) < 1e11) {
+        const double rounded = RoundHalfAway(x, 2);
+        const qint64 r = std::llround(std::fabs(rounded) * 100);
+        return hundredthsText(rounded < 0, r);
+    }
     return FormatFloat(QStringLiteral("#0.##"), x);
 }
 
 QString Exact(double x) {
+    // A whole number below 1e15 and a number that is exactly its hundredths have their 15-digit
+    // text in those digits.
+    if (x == std::trunc(x) && std::fabs(x) < 1e15)
+        return QString::number(qint64(x));
+    if (std::fabs(x) < 1e11) {
+        const double k = x * 100;
+        if (k == std::trunc(k) && k / 100 == x)
+            return hundredthsText(x < 0, qint64(std::fabs(k)));
+    }
     return ShortestDecimalText(x);
 }
 
-double ScheduleHours(const QVariantMap& emp, const QString& prefix) {
-    const QString span = TimeTextSpan(ColumnText(emp, prefix + QStringLiteral("_begin")),
-                                      ColumnText(emp, prefix + QStringLiteral("_end")),
-                                      ColumnText(emp, prefix + QStringLiteral("_hyu")));
-    return TimeTextToHours(span);
+double ScheduleHours(const QVariantMap& emp, Schedule row) {
+    // Column names built once.
+    struct Columns {
+        QString begin, end, brk;
+    };
+    static const auto columns = [] {
+        std::array<Columns, 8> c;
+        const char* const prefixes[8] = {"td1", "ts1", "tu1", "td2a", "td2b", "td3a", "td3b", "td3c"};
+        for (int i = 0; i < 8; ++i) {
+            const QString p = QString::fromLatin1(prefixes[i]);
+            c[i] = {p + QStringLiteral("_begin"), p + QStringLiteral("_end"), p + QStringLiteral("_hyu")};
+        }
+        return c;
+    }();
+    const Columns& c = columns[std::size_t(row)];
+    return TimeSpanHours(ColumnText(emp, c.begin), ColumnText(emp, c.end), ColumnText(emp, c.brk));
 }
 
 WageWork EmpPost_Init(const WageRowsIn& in) {
     WageWork w; // every bucket 0 with an empty text
-    w.regime = RestRegimeOf(ColumnText(in.comp, QStringLiteral("Is41")));
+    w.regime = RestRegimeOf(ColumnText(in.comp, QStringLiteral("is41")));
 
-    const QString is44 = ColumnText(in.comp, QStringLiteral("Is44"));
+    const QString is44 = ColumnText(in.comp, QStringLiteral("is44"));
     if (startsWithDigit(is44)) {
         w.overtimeRate = TextNumber(is44, QStringLiteral("회사의 연장근로 할증율"));
         w.overtimeRateText = is44;

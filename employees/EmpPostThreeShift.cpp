@@ -89,9 +89,9 @@ void holidayRegime(WageWork& w, const double X[3]) {
 
 QVariantMap EmpPost_ThreeShift(const WageRowsIn& in) {
     WageWork w = EmpPost_Init(in);
-    const double X[3] = {ScheduleHours(in.emp, QStringLiteral("td3a")),
-                         ScheduleHours(in.emp, QStringLiteral("td3b")),
-                         ScheduleHours(in.emp, QStringLiteral("td3c"))};
+    const double X[3] = {ScheduleHours(in.emp, Schedule::Td3a),
+                         ScheduleHours(in.emp, Schedule::Td3b),
+                         ScheduleHours(in.emp, Schedule::Td3c)};
     if (w.regime == RestRegime::UnpaidRestDay || w.regime == RestRegime::PaidRestDay)
         restDayRegime(w, X);
     else if (IsHolidayRegime(w.regime))

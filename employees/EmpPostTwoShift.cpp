@@ -81,8 +81,8 @@ void holidayRegime(WageWork& w, const double X[2]) {
 
 QVariantMap EmpPost_TwoShift(const WageRowsIn& in) {
     WageWork w = EmpPost_Init(in);
-    const double X[2] = {ScheduleHours(in.emp, QStringLiteral("td2a")),
-                         ScheduleHours(in.emp, QStringLiteral("td2b"))};
+    const double X[2] = {ScheduleHours(in.emp, Schedule::Td2a),
+                         ScheduleHours(in.emp, Schedule::Td2b)};
     if (w.regime == RestRegime::UnpaidRestDay || w.regime == RestRegime::PaidRestDay)
         restDayRegime(w, X);
     else if (IsHolidayRegime(w.regime))

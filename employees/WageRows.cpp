@@ -10,9 +10,11 @@ namespace nemosa::wage {
 namespace {
 
 bool HasUpper(const QString& name) {
-    for (const QChar c : name)
-        if (c.isUpper())
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 ? (u >= u'A' && u <= u'Z') : c.isUpper())
             return true;
+    }
     return false;
 }
 
@@ -26,18 +28,15 @@ QVariantMap::const_iterator findColumn(const QVariantMap& row, const QString& co
 } // namespace
 
 QVariantMap FoldColumnNames(const QVariantMap& row) {
-    bool folded = true;
-    for (auto it = row.constBegin(); folded && it != row.constEnd(); ++it)
-        folded = !HasUpper(it.key());
-    if (folded)
-        return row;
-    QVariantMap out;
+    QVariantMap out = row;
+    // Only the names with an upper-case letter move; the rest of the row is shared with `row` until then.
     for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-        const QString key = it.key().toLower();
         if (!HasUpper(it.key()))
-            out.insert(key, it.value());          // the lower-case name wins
-        else if (!out.contains(key) && !row.contains(key))
-            out.insert(key, it.value());          // else the first in the row's order
+            continue;
+        out.remove(it.key());
+        const QString key = it.key().toLower();
+        if (!row.contains(key) && !out.contains(key))
+            out.insert(key, it.value()); // the lower-case name wins, else the first in the row's order
     }
     return out;
 }
@@ -52,7 +51,40 @@ QString ColumnText(const QVariantMap& row, const QString& column) {
     return v.isNull() ? QString() : v.toString();
 }
 
+namespace {
+
+// Digits, a point and digits ("1.5", "10030"): the value of the text as QString::toDouble reads it.
+// The digits make a whole number below 2^53 and the point divides it by an exact power of ten, so
+// the one division rounds as the reading does. False for any other text.
+bool plainDecimal(const QString& text, double& value) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = text.size();
+    if (n == 0 || n > 15)
+        return false;
+    qint64 digits = 0;
+    int decimals = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + (c - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0 && i > 0 && i + 1 < n) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    value = decimals > 0 ? double(digits) / powers[decimals] : double(digits);
+    return true;
+}
+
+} // namespace
+
 double TextNumber(const QString& text, const QString& caption) {
+    double plain = 0;
+    if (plainDecimal(text, plain))
+        return plain;
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     if (!ok || !IsFigure(v))

@@ -17,7 +17,7 @@ WageStructureResult GenerateWageStructure(const QVariantMap& emp, const QVariant
     const wage::WageRowsIn in{wage::FoldColumnNames(emp), wage::FoldColumnNames(comp),
                               payitem ? std::optional<QVariantMap>(wage::FoldColumnNames(*payitem)) : std::nullopt,
                               wage::FoldColumnNames(emppay)};
-    if (wage::ColumnText(in.comp, QStringLiteral("Is40")) != QStringLiteral("40시간"))
+    if (wage::ColumnText(in.comp, QStringLiteral("is40")) != QStringLiteral("40시간"))
         return result;
     const QString workType = wage::ColumnText(in.emp, QStringLiteral("knro_type"));
     try {

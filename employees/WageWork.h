@@ -64,8 +64,16 @@ struct WageWork {
 /// digit but is no number.
 WageWork EmpPost_Init(const WageRowsIn& in);
 
-/// Net hours of a schedule row: begin, end and break of the columns with the given prefix ("td1").
-double ScheduleHours(const QVariantMap& emp, const QString& prefix);
+/// The schedule rows of hx_emp, named by the prefix of their columns.
+enum class Schedule {
+    Td1, ///< weekday of day work
+    Ts1, ///< Saturday of day work
+    Tu1, ///< holiday of day work
+    Td2a, Td2b, Td3a, Td3b, Td3c,
+};
+
+/// Net hours of a schedule row: begin, end and break of its columns ("td1_begin", "td1_end", "td1_hyu").
+double ScheduleHours(const QVariantMap& emp, Schedule row);
 
 /// A number as "#0.##" for formula texts (7.5, 8, 0.33).
 QString Fmt(double x);

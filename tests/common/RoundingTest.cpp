@@ -37,20 +37,21 @@ TEST(Rounding, HalfAwayAtDecimalsDecidesOnTheDecimalText) {
 
 namespace {
 
-// Whole-number half-away rounding decided on the 15-digit decimal text: the reference the quick
-// path of RoundHalfAway must agree with.
-double HalfAwayByText(double x) {
+// Half-away rounding decided on the 15-digit decimal text: the reference the quick path of
+// RoundHalfAway must agree with.
+double HalfAwayByText(double x, int decimals) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", x);
     const double exact = std::strtod(buf, nullptr);
-    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(exact));
-    const double r = std::floor(std::strtod(buf, nullptr) + 0.5);
+    const double scale = std::pow(10.0, decimals);
+    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(exact) * scale);
+    const double r = std::floor(std::strtod(buf, nullptr) + 0.5) / scale;
     return std::signbit(exact) && r != 0.0 ? -r : r;
 }
 
 } // namespace
 
-TEST(Rounding, HalfAwayToWholeAgreesWithTheDecimalTextEverywhere) {
+TEST(Rounding, HalfAwayAgreesWithTheDecimalTextEverywhere) {
     // Halves, binary noise around halves (2.4999999999999996, 0.1 + 0.2 + 0.2 ...), hour sums of the
     // engine, large amounts and the edge of the quick path.
     QList<double> values = {0.5, -0.5, 1.5, 2.5, -2.5, 0.49999999999999994, 2.4999999999999996,
@@ -68,10 +69,16 @@ TEST(Rounding, HalfAwayToWholeAgreesWithTheDecimalTextEverywhere) {
     std::uniform_real_distribution<double> spread(-1e7, 1e7);
     for (int k = 0; k < 50000; ++k)
         values.append(spread(random));
-    for (double v : values) {
-        const double expected = HalfAwayByText(v);
-        const double got = RoundHalfAway(v);
-        ASSERT_TRUE(got == expected && std::signbit(got) == std::signbit(expected))
-            << std::setprecision(17) << v << " -> " << got << " expected " << expected;
+    for (int k = 0; k < 2000; ++k) {
+        values.append(k / 200.0 + 0.005);        // hundredths on a half
+        values.append(std::nextafter(k / 1000.0 + 0.0005, 0.0));
+    }
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        for (double v : values) {
+            const double expected = HalfAwayByText(v, decimals);
+            const double got = RoundHalfAway(v, decimals);
+            ASSERT_TRUE(got == expected && std::signbit(got) == std::signbit(expected))
+                << std::setprecision(17) << v << " at " << decimals << " -> " << got << " expected " << expected;
+        }
     }
 }

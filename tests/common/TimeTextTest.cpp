@@ -83,3 +83,24 @@ TEST(TimeText, SpaceFormula) {
     EXPECT_EQ(SpaceFormula(QStringLiteral("(4*1.5*52*1/12)")), QStringLiteral("(4 * 1.5 * 52 * 1/12)"));
     EXPECT_EQ(SpaceFormula(QStringLiteral("(1/2*8)")), QStringLiteral("(1/2 * 8)"));
 }
+
+// Texts where a fraction meets digits, brackets or another fraction: the formula texts shown so far
+// read this way, so every one stays as it is.
+TEST(TimeText, SpaceFormulaKeepsItsReadingAtTheEdges) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"((11/2)) (", "((1 1/2))("},  // only the bracket right after a fraction closes up
+        {"/1/12 ))2", "/ 1/12))2"},
+        {"+ 1/1/12))", "+ 1 / 1/12))"},
+        {"11/30*2", "1 1/3 0 * 2"},    // a "1/3" is found inside "11/30"
+        {"1/21/3", "1/2 1/3"},
+        {"(1/3)", "(1/3)"},
+        {"-2*1/12", "- 2 * 1/12"},
+        {"\t1/2 )", "1/2)"},          // other blanks are kept but trimmed at the ends
+        {"(40+1)/7*365*1/3*1/12", "(40 + 1) / 7 * 365 * 1/3 * 1/12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpaceFormula(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}

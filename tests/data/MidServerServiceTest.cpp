@@ -187,6 +187,26 @@ TEST_P(ServiceTest, ApplyTellsEveryErrorAndWhichRowsFailed) {
     EXPECT_EQ(ok[2].toString(), QString());
 }
 
+// The update statement is kept on the connection from the first request; the table it was prepared
+// against is dropped and built again in between, and the second request still writes its row.
+TEST_P(ServiceTest, AStatementKeptFromAnEarlierRequestWritesAfterTheTableIsBuiltAgain) {
+    const auto rename = [this](const char* name) {
+        return apply(QStringLiteral("[{\"comp_cd\":\"001\",\"emp_cd\":\"E002\",\"emp_nm\":\"%1\",\"pay\":5,"
+                                    "\"cnt\":5,\"state_chk\":2},"
+                                    "{\"comp_cd\":\"001\",\"emp_cd\":\"E001\",\"emp_nm\":\"%1\",\"pay\":5,"
+                                    "\"cnt\":5,\"state_chk\":2}]")
+                         .arg(QString::fromUtf8(name)));
+    };
+    EXPECT_EQ(rename("하나").value(1).toString(), QString());
+    db->exec(QStringLiteral("drop table t_emp"));
+    CreateEmpTable(*db);
+    db->exec(QStringLiteral("insert into t_emp values ('001', 'E001', '김철수', 2090000, 3, 0)"));
+    db->exec(QStringLiteral("insert into t_emp values ('001', 'E002', '이영희', 1500000.5, 0, 0)"));
+    EXPECT_EQ(rename("둘").value(1).toString(), QString());
+    EXPECT_EQ(db->rows(QStringLiteral("select emp_cd, emp_nm from t_emp order by emp_cd")),
+              (QStringList{QStringLiteral("E001|둘"), QStringLiteral("E002|둘")}));
+}
+
 TEST_P(ServiceTest, ApplyWithAutocommitPerStatementWritesTheSame) {
     TMidServerService::SetApplyInOneTransaction(false);
     const QVariantList r = apply(QStringLiteral(
