@@ -40,40 +40,47 @@ QStringList Codes(const QString& list) {
 
 } // namespace
 
-QString ReadLedgerParameters(const QString& text, PayReportParameters& p) {
-    const QStringList f = text.split(QLatin1Char(';'));
-    if (f.size() < 7)
-        return Missing(QStringLiteral("회사코드;년;월;급여구분;급여형태;지급일;제외사원"));
+namespace {
+
+// The fields every pay report shares: at least `count` of them, company, year, month and pay kind,
+// and the pay date in the sixth place.
+QString ReadPayFields(const QString& text, int count, const QString& form, PayReportParameters& p, QStringList& f) {
+    f = text.split(QLatin1Char(';'));
+    if (f.size() < count)
+        return Missing(form);
     if (QString e = ReadMonth(f, p); !e.isEmpty())
+        return e;
+    p.payDate = f[5].trimmed();
+    return QString();
+}
+
+} // namespace
+
+QString ReadLedgerParameters(const QString& text, PayReportParameters& p) {
+    QStringList f;
+    if (QString e = ReadPayFields(text, 7, QStringLiteral("회사코드;년;월;급여구분;급여형태;지급일;제외사원"), p, f);
+        !e.isEmpty())
         return e;
     p.payType = f[4].trimmed();
     if (!p.payType.isEmpty() && p.payType != QStringLiteral("전체") && p.payType != QStringLiteral("월급제") &&
         p.payType != QStringLiteral("시급제"))
         return QStringLiteral("출력 요청의 급여형태가 올바르지 않습니다: ") + p.payType;
-    p.payDate = f[5].trimmed();
     p.excluded = Codes(f.mid(6).join(QLatin1Char(',')));
     return QString();
 }
 
 QString ReadPaySlipParameters(const QString& text, PayReportParameters& p) {
-    const QStringList f = text.split(QLatin1Char(';'));
-    if (f.size() < 7)
-        return Missing(QStringLiteral("회사코드;년;월;급여구분;급여구분;지급일;제외사원;"));
-    if (QString e = ReadMonth(f, p); !e.isEmpty())
+    QStringList f;
+    if (QString e = ReadPayFields(text, 7, QStringLiteral("회사코드;년;월;급여구분;급여구분;지급일;제외사원;"), p, f);
+        !e.isEmpty())
         return e;
-    p.payDate = f[5].trimmed();
     p.excluded = Codes(f.mid(6).join(QLatin1Char(',')));
     return QString();
 }
 
 QString ReadTransferParameters(const QString& text, PayReportParameters& p) {
-    const QStringList f = text.split(QLatin1Char(';'));
-    if (f.size() < 6)
-        return Missing(QStringLiteral("회사코드;년;월;급여구분;급여구분;지급일"));
-    if (QString e = ReadMonth(f, p); !e.isEmpty())
-        return e;
-    p.payDate = f[5].trimmed();
-    return QString();
+    QStringList f;
+    return ReadPayFields(text, 6, QStringLiteral("회사코드;년;월;급여구분;급여구분;지급일"), p, f);
 }
 
 QString ReadLeaveParameters(const QString& text, LeaveReportParameters& p) {

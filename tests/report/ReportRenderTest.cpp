@@ -109,7 +109,7 @@ TEST_P(ReportRenderTest, LeaveLedgerInBothReckonings) {
     EXPECT_TRUE(text.contains(QStringLiteral("사원12020-03-022024-03-02"))) << text.toStdString();
 }
 
-TEST_P(ReportRenderTest, WorkbooksHoldTheFiguresAsNumbers) {
+TEST_P(ReportRenderTest, WorkbooksHoldTheFiguresAsNumbersAndTheEmployeeListHidesResidentNumbers) {
     const QStringList ledger = render(QStringLiteral("RptPayList1.rpt^EXCEL^C001;2024;01;급여;;2024-01-25;^가나상사"));
     ASSERT_EQ(ledger.size(), 1);
     ASSERT_TRUE(ledger[0].endsWith(QStringLiteral(".xlsx")));
@@ -127,6 +127,13 @@ TEST_P(ReportRenderTest, WorkbooksHoldTheFiguresAsNumbers) {
     EXPECT_TRUE(first.contains(QStringLiteral("|900101-1******|"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("|서울시 중구 세종대로 1|")));
     EXPECT_FALSE(people.join(u'\n').contains(QStringLiteral("1234567")));
+
+    const QStringList pdf = render(QStringLiteral("RptEMPList1.rpt^PDF^C001^가나상사"));
+    ASSERT_EQ(pdf.size(), 1);
+    const QString text = PdfText(pdf[0]);
+    EXPECT_TRUE(text.contains(QStringLiteral("E001사원1900101-1******2020-03-02대리월급제"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("계3명")));
+    EXPECT_FALSE(text.contains(QStringLiteral("1234567")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportRenderTest,
