@@ -1,5 +1,6 @@
 #include "report/ReportProgram.h"
 
+#include "app/DMLocal.h"
 #include "app/InstalledConnection.h"
 #include "common/Errors.h"
 #include "common/Launcher.h"
@@ -152,6 +153,12 @@ int RunReportProgram(const QStringList& args, QTextStream& out, QTextStream& err
     if (mode != QStringLiteral("PDF") && mode != QStringLiteral("EXCEL") && mode != QStringLiteral("PRINT"))
         return Fail(err, QStringLiteral("출력방식이 올바르지 않습니다 (EXCEL, PDF, PRINT 중 하나): ") + req.mode);
 
+    // The company output folders live under the installation's data root, also when the database
+    // is given on the command line.
+    if (o.outputDir.isEmpty() && TDMLocal::InstallFileExists()) {
+        TDMLocal dm;
+        dm.ReadInstall();
+    }
     QString why;
     if (UseGivenOrInstalledConnection(o.connection, &why).isEmpty())
         return Fail(err, why);

@@ -28,13 +28,14 @@ ReportFixture::ReportFixture(schema::Backend backend) : f(backend, QStringLitera
                              "('C001', '2024-03', '2024-03-04', 'E001', '사원1', '년차휴가', 0, 0)"));
 }
 
-int ReportFixture::run(const QString& request, QString* stdOut, QString* stdErr) {
+int ReportFixture::run(const QString& request, QString* stdOut, QString* stdErr, bool open) {
     QString o, e;
     QTextStream out(&o), err(&e);
-    const int rc = report::RunReportProgram({QStringLiteral("--no-open"), QStringLiteral("--connection"),
-                                             f.db.connectionText(), QStringLiteral("--output-dir"), this->out.path(),
-                                             request},
-                                            out, err);
+    QStringList args{QStringLiteral("--connection"), f.db.connectionText(), QStringLiteral("--output-dir"),
+                     this->out.path(), request};
+    if (!open)
+        args.prepend(QStringLiteral("--no-open"));
+    const int rc = report::RunReportProgram(args, out, err);
     if (stdOut)
         *stdOut = o;
     if (stdErr)

@@ -16,9 +16,9 @@ public:
     explicit ReportFixture(schema::Backend backend);
     bool available() const { return f.db.available(); }
 
-    /// Runs the program in-process with --no-open --connection and --output-dir out; `stdOut` and
-    /// `stdErr` get what it wrote.
-    int run(const QString& request, QString* stdOut = nullptr, QString* stdErr = nullptr);
+    /// Runs the program in-process with --no-open (unless `open`), --connection and --output-dir out;
+    /// `stdOut` and `stdErr` get what it wrote.
+    int run(const QString& request, QString* stdOut = nullptr, QString* stdErr = nullptr, bool open = false);
     /// The files of the output folder.
     QStringList outputFiles() const;
 

@@ -1,3 +1,4 @@
+#include "common/Launcher.h"
 #include "tests/report/ReportFixture.h"
 
 #include <QFileInfo>
@@ -94,4 +95,19 @@ TEST_F(ReportProgramTest, RowsFailingTheTotalsCheckAreNotPrinted) {
     EXPECT_EQ(r.run(QStringLiteral("RptPayList1.rpt^PDF^C001;2024;01;급여;전체;2024-01-25;^가나상사"), nullptr, &err), 1);
     EXPECT_TRUE(err.contains(QStringLiteral("급여 데이터 불일치 감지: 사원2"))) << err.toStdString();
     EXPECT_TRUE(r.outputFiles().isEmpty());
+}
+
+// The PDF is opened for the clerk, never for a batch run with --no-open.
+TEST_F(ReportProgramTest, OpensTheDocumentUnlessToldNotTo) {
+    RecordingLauncher launcher;
+    SetLauncher(&launcher);
+    const QString request = QStringLiteral("RptKBList1.rpt^PDF^C001;2024;01;급여;급여;2024-01-25;;^가나상사");
+    QString out;
+    EXPECT_EQ(r.run(request, &out), 0);
+    EXPECT_TRUE(launcher.calls().isEmpty());
+    EXPECT_EQ(r.run(request, &out, nullptr, true), 0);
+    ASSERT_EQ(launcher.calls().size(), 1);
+    EXPECT_TRUE(launcher.calls()[0].document);
+    EXPECT_EQ(QFileInfo(launcher.calls()[0].program).absoluteFilePath(), QFileInfo(out.trimmed()).absoluteFilePath());
+    SetLauncher(nullptr);
 }
