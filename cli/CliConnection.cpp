@@ -1,7 +1,6 @@
 #include "cli/CliConnection.h"
 
 #include "app/BuiltInProcedures.h"
-#include "app/TDMLocal.h"
 #include "app/InstalledConnection.h"
 #include "common/Session.h"
 
@@ -22,22 +21,12 @@ bool TakeConnectionOption(QStringList& args, QString& connection, CliIo& io) {
 }
 
 QString UseConnection(const QString& given, CliIo& io) {
-    QString text = given;
+    QString why;
+    const QString text = UseGivenOrInstalledConnection(given, &why);
     if (text.isEmpty()) {
-        if (!TDMLocal::InstallFileExists()) {
-            io.err << QStringLiteral("설치 설정 파일 %1 이(가) 없습니다. install-config 로 만들거나 --connection 으로 "
-                                     "연결 문자열을 주십시오.")
-                          .arg(TDMLocal::IniFileName())
-                   << "\n";
-            io.err.flush();
-            return QString();
-        }
-        TDMLocal dm;
-        dm.ReadInstall();
-        text = InstalledConnectionText(dm);
+        io.err << why << "\n";
+        io.err.flush();
     }
-    Session().StoredConnText = text;
-    Session().ConnectionText = text;
     // The data service answers the program's own procedures on this connection too.
     InstallBuiltInProcedures();
     return text;

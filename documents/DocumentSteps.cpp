@@ -51,11 +51,16 @@ QString InputTemplatePath() {
     return InputTemplateFolder() + QStringLiteral("입력자료2010.xlsx");
 }
 
+QString CompanyOutputFolder(const QString& companyFolderName) {
+    const QString company = QDir(AppPaths::DataRoot()).filePath(SafeFileNamePart(companyFolderName));
+    return WithSlash(QDir(company).filePath(QStringLiteral("출력자료")));
+}
+
 bool PrepareOutputFolder() {
     SessionState& s = Session();
     const QString company = QDir(AppPaths::DataRoot()).filePath(SafeFileNamePart(s.CompFolderName));
     s.InputDataFolder = WithSlash(QDir(company).filePath(QStringLiteral("입력자료")));
-    s.OutputDataFolder = WithSlash(QDir(company).filePath(QStringLiteral("출력자료")));
+    s.OutputDataFolder = CompanyOutputFolder(s.CompFolderName);
     if (QFileInfo(s.OutputDataFolder).isDir())
         return true;
     if (!Messages().confirm(QStringLiteral("excel을 생성할 디렉토리가 없습니다.생성할까요?")))

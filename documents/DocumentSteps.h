@@ -19,6 +19,9 @@ QString TemplatePath(const QString& baseName);
 /// Path of the employee import template ".../Excel/입력자료/입력자료2010.xlsx".
 QString InputTemplatePath();
 
+/// The output folder of a company: DataRoot() + company folder name + "/출력자료/".
+QString CompanyOutputFolder(const QString& companyFolderName);
+
 /// Sets InputDataFolder and OutputDataFolder of the session from CompFolderName under the data
 /// root; when the output folder is missing asks "excel을 생성할 디렉토리가 없습니다.생성할까요?" and on
 /// Yes creates it. Returns whether the output folder exists afterwards.

@@ -15,6 +15,17 @@ QString BuildReportRequest(const QString& reportFile, const QString& mode, const
     return QStringList{reportFile, mode, parameters, companyName}.join(QLatin1Char('^'));
 }
 
+bool ParseReportRequest(const QString& text, ReportRequestParts& parts) {
+    const QStringList pieces = text.split(QLatin1Char('^'));
+    if (pieces.size() < 4)
+        return false;
+    parts.reportFile = pieces[0].trimmed();
+    parts.mode = pieces[1].trimmed();
+    parts.parameters = pieces[2];
+    parts.companyName = pieces.mid(3).join(QLatin1Char('^'));
+    return true;
+}
+
 bool CallReportProgram(const QString& requestText) {
     const QStringList pieces = requestText.split(QLatin1Char('^'));
     if (pieces.size() < 2 || pieces[1].size() <= 2)
