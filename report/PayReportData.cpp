@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "data/DataSet.h"
+#include "data/SlotNumbers.h"
 #include "documents/payreports/PayLedgerRows.h"
 #include "payroll/engine/PayEngine.h"
 #include "report/ReportReader.h"
@@ -26,7 +27,7 @@ PayMonth LoadPayMonth(const PayReportParameters& p, const QString& payType) {
     PayMonth m;
     m.company = ReadCompany(p.comp);
     m.names = ReadPayItemNames(p.comp);
-    const DataSet& rows = OpenRows(LedgerRowsSql(p.comp, p.year, p.month, p.kind, payType), SlotLedgerRows);
+    const DataSet& rows = OpenRows(LedgerRowsSql(p.comp, p.year, p.month, p.kind, payType), slot::LedgerRows);
     m.rows = &rows;
     if (rows.RecordCount() == 0)
         throw InputError(QStringLiteral("%1년 %2월 %3 자료가 없습니다 (회사 %4).")
@@ -229,7 +230,7 @@ ReportDocument TransferReport(const PayReportParameters& p, QString& csv) {
     const PayMonth m = LoadPayMonth(p, QString());
     const DataSet& ds = *m.rows;
     // Bank and account of each employee from the register.
-    const DataSet& emp = OpenRows(CompanyRowsSql(QStringLiteral("hx_emp"), p.comp), SlotEmployees);
+    const DataSet& emp = OpenRows(CompanyRowsSql(QStringLiteral("hx_emp"), p.comp), slot::Emp);
     QHash<QString, QPair<QString, QString>> accounts;
     for (int r = 0; r < emp.RecordCount(); ++r)
         accounts.insert(TextOf(emp, r, QStringLiteral("emp_cd")),

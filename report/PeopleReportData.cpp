@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "data/DataSet.h"
+#include "data/SlotNumbers.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "data/SqlText.h"
@@ -16,7 +17,7 @@ namespace nemosa::report {
 
 namespace {
 
-constexpr int kLeaveSlot = 69;
+constexpr int kLeaveSlot = slot::LeaveResult;
 
 } // namespace
 
@@ -87,7 +88,7 @@ ReportDocument EmployeeListReport(const QString& comp) {
     const CompanyInfo company = ReadCompany(comp);
     const DataSet& ds = OpenRows(QStringLiteral("select * from hx_emp   where comp_cd = ") + SqlQuote(comp) +
                                      QStringLiteral(" order by emp_cd"),
-                                 SlotEmployees);
+                                 slot::Emp);
     if (ds.RecordCount() == 0)
         throw InputError(QStringLiteral("등록된 사원이 없습니다 (회사 %1).").arg(comp));
     ReportDocument doc;

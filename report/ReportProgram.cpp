@@ -1,6 +1,6 @@
 #include "report/ReportProgram.h"
 
-#include "app/DMLocal.h"
+#include "app/TDMLocal.h"
 #include "app/InstalledConnection.h"
 #include "common/Errors.h"
 #include "common/Launcher.h"
