@@ -57,4 +57,7 @@ int RunPayCalc(CliIo& io);
 /// payroll generate --company CODE --month YYYY-MM [--kind K] [--insurance M] [--connection TEXT].
 int RunPayrollCommand(const QStringList& args, CliIo& io);
 
+/// month-end (--company CODE | --all-companies) --month YYYY-MM [--structures] [--dry-run] ...
+int RunMonthEndCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli

@@ -1,10 +1,12 @@
 #include "payroll/slots/PayMonthStore.h"
 
 #include "common/Logs.h"
+#include "data/BatchTransaction.h"
 #include "data/DataSet.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "data/StoredProcedures.h"
+#include "data/SqlDialect.h"
 #include "data/schema/Schema.h"
 
 #include <QJsonArray>
@@ -80,7 +82,20 @@ void InstallPayProcedures() {
     StoredProcedures::Register(ReplacePayMonthProcedureName(), [](const ProcedureCall& call, DataSet& result) {
         QSqlDatabase db = call.db;
         QString reason;
-        if (!db.transaction()) {
+        if (BatchTransaction::OpenOn(db.connectionName())) {
+            // Inside a batch (a month-end run): a savepoint of the batch's transaction holds the
+            // replacement, and the batch owner commits or rolls back.
+            QSqlQuery sp(db);
+            const QString name = QStringLiteral("nemosa_pay_month");
+            if (!sp.exec(call.dialect->SavepointSql(name))) {
+                reason = Reason(sp.lastError());
+            } else {
+                reason = Replace(db, call);
+                if (!reason.isEmpty())
+                    sp.exec(call.dialect->RollbackToSavepointSql(name));
+                sp.exec(call.dialect->ReleaseSavepointSql(name));
+            }
+        } else if (!db.transaction()) {
             reason = Reason(db.lastError());
         } else {
             reason = Replace(db, call);
