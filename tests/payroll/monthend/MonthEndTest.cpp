@@ -42,6 +42,12 @@ protected:
     QList<Progress> progress;
 };
 
+// Writes every report without a file.
+class NoFiles : public ReportWriter {
+public:
+    ReportOutcome write(const QString&, const QString&) override { return {true, {}, {}}; }
+};
+
 QStringList StepNames(const QList<Step>& steps) {
     QStringList names;
     for (Step s : steps)
@@ -133,6 +139,35 @@ TEST_P(MonthEndTest, ADryRunReportsTheFiguresAndWritesNothing) {
     ASSERT_EQ(dry.minimumWage.size(), 1);
     EXPECT_EQ(dry.minimumWage[0].empCd, QStringLiteral("H002"));
     EXPECT_DOUBLE_EQ(dry.minimumWage[0].minimum, 9860);
+}
+
+TEST_P(MonthEndTest, StructuresAreRegeneratedWhenAsked) {
+    const QString structures = QStringLiteral("select * from hx_emppay where comp_cd = 'C001' order by emp_cd");
+    const QStringList before = office.rows(structures);
+    Session().CurrentCompCode = QStringLiteral("C001");
+    Options o;
+    o.company = QStringLiteral("C001");
+    o.month = QStringLiteral("2024-04");
+    o.structures = true;
+    o.dryRun = true;
+    o.progress = [this](const Progress& p) { progress << p; };
+    const Summary dry = RunMonthEnd(o);
+    ASSERT_TRUE(dry.ok()) << SummaryLines(dry).join(u'\n').toStdString();
+    EXPECT_EQ(StepNames(dry.done).join(u','), QStringLiteral("급여체계,근태,급여,마감점검"));
+    EXPECT_EQ(dry.structures, 3);
+    EXPECT_EQ(progress.first().step, Step::Structures);
+    EXPECT_EQ(progress.first().stepCount, 4);
+    EXPECT_EQ(office.rows(structures), before);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from hx_kntae")), 0);
+
+    // The real run stores the regenerated structures; a second run stores the same again.
+    o.dryRun = false;
+    NoFiles none;
+    o.reports = &none;
+    ASSERT_TRUE(RunMonthEnd(o).ok());
+    const QStringList once = office.rows(structures) + office.monthState(QStringLiteral("C001"));
+    ASSERT_TRUE(RunMonthEnd(o).ok());
+    EXPECT_EQ(office.rows(structures) + office.monthState(QStringLiteral("C001")), once);
 }
 
 TEST_P(MonthEndTest, AFailedStepLeavesTheDatabaseAsItWas) {
