@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 
+#include <exception>
 #include <memory>
 
 namespace nemosa::monthend {
@@ -104,6 +105,9 @@ private:
             }
         } catch (const InputError& e) {
             return fail(step, e.text());
+        } catch (const std::exception& e) {
+            // One company's unexpected fault must not end an office run.
+            return fail(step, QString::fromLocal8Bit(e.what()));
         }
         return false;
     }
