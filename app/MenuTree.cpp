@@ -28,7 +28,7 @@ const QList<MenuDef>& MainMenuTree() {
         {QStringLiteral("  급여관리  "),
          {E("급여등록", "N15Click", "급여등록"), Sep(), E("임금대장", "N18Click", "임금대장"), Sep(),
           E("년차휴가대장", "N32Click", "년차휴가대장"), Sep(), E("급여명세서", "N3Click", "개별급여명세서"), Sep(),
-          E("급여이체리스트", "N5Click", "급여이체리스트")}},
+          E("급여이체리스트", "N5Click", "급여이체리스트"), Sep(), E("월마감", "MonthEndClick", "월마감")}},
         {QStringLiteral("  퇴직관리  "),
          {E("퇴직자료출력", "N34Click", "퇴직자료출력"), E("퇴직금계산", "N210Click", "퇴직금계산"),
           E("EDI 이직확인서", "")}},

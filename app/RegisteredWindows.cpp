@@ -8,6 +8,7 @@
 #include "company/comp/TfmIns_Comp_desc.h"
 #include "employees/register/TfmIns_Emp.h"
 #include "company/compset/TfmIns_CompSet.h"
+#include "payroll/monthend/ui/TfmMonthEnd.h"
 #include "payroll/pay/TfmIns_Pay.h"
 #include "payroll/tae/TfmIns_EmpTae.h"
 #include "payroll/tae/TfmIns_EmpTae2.h"
@@ -53,6 +54,8 @@ void RegisterWorkWindows(WorkWindowRegistry& registry) {
     registry.add(QStringLiteral("급여명세서"), [](QWidget* parent) { return new TfmRpt_Pay_List2(parent); });
     registry.add(QStringLiteral("급여이체리스트"), [](QWidget* parent) { return new TfmRpt_Pay_List3(parent); });
     registry.add(QStringLiteral("년차휴가대장"), [](QWidget* parent) { return new TfmRpt_YearHyu(parent); });
+    // Month-end of the session's company.
+    registry.add(QStringLiteral("월마감"), [](QWidget* parent) { return new monthend::TfmMonthEnd(parent); });
 }
 
 } // namespace nemosa

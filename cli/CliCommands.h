@@ -61,4 +61,7 @@ int RunPayrollCommand(const QStringList& args, CliIo& io);
 /// database role and company policies (PostgreSQL).
 int RunServerSetupCommand(const QStringList& args, CliIo& io);
 
+/// month-end (--company CODE | --all-companies) --month YYYY-MM [--structures] [--dry-run] ...
+int RunMonthEndCommand(const QStringList& args, CliIo& io);
+
 } // namespace nemosa::cli

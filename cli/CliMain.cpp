@@ -47,6 +47,10 @@ const std::vector<Command>& Commands() {
          RunAttendanceCommand},
         {"payroll", "generate --company CODE --month YYYY-MM [--kind 급여] [--insurance 자동계산|직접입력] [--connection TEXT]",
          RunPayrollCommand},
+        {"month-end",
+         "(--company CODE | --all-companies) --month YYYY-MM [--structures] [--dry-run] [--insurance 자동계산|직접입력] "
+         "[--report-program PATH] [--connection TEXT]",
+         RunMonthEndCommand},
         {"leave-ledger", "--company CODE --year YYYY [--mode 1|2] [--connection TEXT]", RunLeaveLedgerCommand},
         {"rates", "list | set NAME YYYY-MM VALUE [SOURCE] [--unverified] [--connection TEXT]", RunRatesCommand},
         {"install-config", "--program-folder DIR [--data-root DIR]", RunInstallConfig},

@@ -6,7 +6,7 @@ PKGS="g++ cmake ninja-build pkg-config \
  qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc \
  libzip-dev zipcmp zipmerge ziptool libpugixml-dev nlohmann-json3-dev libssl-dev \
  fonts-nanum xvfb xauth libgtest-dev libgmock-dev libbenchmark-dev postgresql tdsodbc unixodbc-dev poppler-utils \
- libcpp-httplib-dev qt6-charts-dev"
+ libcpp-httplib-dev qt6-charts-dev libqt6opengl6-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -6,6 +6,7 @@
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
 #include "data/StoredProcedures.h"
+#include "data/SqlDialect.h"
 #include "data/schema/Schema.h"
 #include "data/SlotNumbers.h"
 

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, MenuTreeWithItsCaptionsAndSeparators) {
     EXPECT_EQ(entries(1).join(QLatin1Char('|')), QStringLiteral("개인등록|-|개인별급여체계|-|근로계약서|-|근로자명부"));
     EXPECT_EQ(entries(2).join(QLatin1Char('|')), QStringLiteral("달력관리|-|근태등록|-|개인별근태현황"));
     EXPECT_EQ(entries(3).join(QLatin1Char('|')),
-              QStringLiteral("급여등록|-|임금대장|-|년차휴가대장|-|급여명세서|-|급여이체리스트"));
+              QStringLiteral("급여등록|-|임금대장|-|년차휴가대장|-|급여명세서|-|급여이체리스트|-|월마감"));
     EXPECT_EQ(entries(4).join(QLatin1Char('|')), QStringLiteral("퇴직자료출력|퇴직금계산|EDI 이직확인서"));
     EXPECT_EQ(entries(5).join(QLatin1Char('|')), QStringLiteral("도움말|홈페이지|-|관리자모드"));
     EXPECT_EQ(entries(6).join(QLatin1Char('|')), QStringLiteral("메모장"));
