@@ -14,8 +14,7 @@ namespace nemosa::test {
 
 void EmpDocumentsFixture::SetUp() {
     db = std::make_unique<TestDatabase>(GetParam());
-    if (!db->available())
-        GTEST_SKIP() << db->skipReason().toStdString();
+    NEMOSA_REQUIRE_DB(*db);
     Session().CurrentCompCode = QStringLiteral("C001");
     Session().CurrentCompName = QStringLiteral("가나상사");
     Session().CompFolderName = QStringLiteral("가나상사");
