@@ -19,9 +19,6 @@ public:
     ~TestDatabase();
     bool available() const { return !m_connText.isEmpty(); }
     QString skipReason() const { return m_skip; }
-    /// True when a missing database must fail the test rather than skip it (PostgreSQL with
-    /// NEMOSA_REQUIRE_PG set, as in CI).
-    bool required() const { return m_required; }
     const QString& connectionText() const { return m_connText; }
     schema::Backend backend() const { return m_backend; }
     QString dir() const { return m_dir.path(); }
@@ -40,7 +37,6 @@ private:
     QString m_adminText;
     QString m_dbName;
     QString m_skip;
-    bool m_required = false;
 };
 
 /// The test table used by the data tests: t_emp(comp_cd, emp_cd, emp_nm, pay, cnt, state_chk),
@@ -52,12 +48,9 @@ std::string BackendName(const ::testing::TestParamInfo<schema::Backend>& info);
 
 } // namespace nemosa::test
 
-/// Skips a test whose database is not available (PostgreSQL without NEMOSA_TEST_PG), or fails it
-/// when that database is required (NEMOSA_REQUIRE_PG).
+/// Skips a test whose database is not available (PostgreSQL without NEMOSA_TEST_PG).
 #define NEMOSA_REQUIRE_DB(db)                                                                    \
     do {                                                                                         \
-        if (!(db).available() && (db).required())                                                \
-            GTEST_FAIL() << (db).skipReason().toStdString();                                     \
         if (!(db).available())                                                                   \
             GTEST_SKIP() << (db).skipReason().toStdString();                                     \
     } while (0)

@@ -1,6 +1,6 @@
 #include "SchemaDatabase.h"
 
-#include "tests/support/TestSupport.h"
+#include "tests/support/TemplateDatabase.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>

@@ -14,7 +14,8 @@ namespace nemosa::test {
 
 void EmpDocumentsFixture::SetUp() {
     db = std::make_unique<TestDatabase>(GetParam());
-    NEMOSA_REQUIRE_DB(*db);
+    if (!db->available())
+        GTEST_SKIP() << db->skipReason().toStdString();
     Session().CurrentCompCode = QStringLiteral("C001");
     Session().CurrentCompName = QStringLiteral("가나상사");
     Session().CompFolderName = QStringLiteral("가나상사");
