@@ -92,9 +92,10 @@ TestDatabase::TestDatabase(schema::Backend backend) : m_backend(backend) {
         if (m_adminText.isEmpty()) {
             m_skip = QStringLiteral("NEMOSA_TEST_PG is not set: run the tests through scripts/with-postgres.sh "
                                     "to include PostgreSQL");
-            // Where the server is required (CI), its absence fails the test that is about to be skipped.
+            // Where the server is required (CI), its absence fails the test. The failure is fatal, so the
+            // test body does not run against the missing database.
             if (PostgresRequired())
-                ADD_FAILURE() << m_skip.toStdString() << " (NEMOSA_REQUIRE_PG is set)";
+                [this] { FAIL() << m_skip.toStdString() << " (NEMOSA_REQUIRE_PG is set)"; }();
             return;
         }
         static std::atomic<int> counter{0};
