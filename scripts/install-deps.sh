@@ -2,10 +2,10 @@
 # Installs the Debian packages the build, the program and the tests need.
 # Non-interactive; runs apt only when something is missing.
 set -eu
-PKGS="g++ cmake ninja-build pkg-config \
+PKGS="g++ cmake ninja-build pkg-config clang-format \
  qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc \
- libzip-dev zipcmp zipmerge ziptool libpugixml-dev nlohmann-json3-dev libssl-dev \
- fonts-nanum xvfb xauth libgtest-dev libgmock-dev libbenchmark-dev postgresql tdsodbc unixodbc-dev poppler-utils \
+ libzip-dev libpugixml-dev libssl-dev \
+ fonts-nanum xvfb xauth libgtest-dev libgmock-dev libbenchmark-dev postgresql tdsodbc poppler-utils \
  libcpp-httplib-dev qt6-charts-dev libqt6opengl6-dev"
 missing=""
 for p in $PKGS; do

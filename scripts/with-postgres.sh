@@ -12,7 +12,7 @@ fi
 
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 if [ -z "$PGBIN" ] || [ ! -x "$PGBIN/initdb" ]; then
-  echo "with-postgres: no PostgreSQL server installed; the PostgreSQL tests will be skipped" >&2
+  echo "with-postgres: no PostgreSQL server installed; the PostgreSQL tests are skipped (they fail with NEMOSA_REQUIRE_PG=1)" >&2
   exec "$@"
 fi
 

@@ -10,6 +10,8 @@
 #include "common/Session.h"
 #include "company/calendar/TfmIns_Calendar.h"
 #include "tests/app/ShellDbFixture.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/WidgetDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -35,75 +35,20 @@ using namespace nemosa;
 
 namespace {
 
-/// Runs `act` on the modal window the next action opens, then closes that window if `act` left it
-/// open. Remembers the title of the window it met (empty when none was open).
-class ModalStep {
-public:
-    explicit ModalStep(std::function<void(QDialog*)> act) : m_act(std::move(act)) {
-        QTimer::singleShot(0, [this] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
-            m_title = d->windowTitle();
-            QPointer<QDialog> guard(d);
-            m_act(d);
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-    }
-    QString title() const { return m_title; }
-
-private:
-    std::function<void(QDialog*)> m_act;
-    QString m_title;
-};
-
-template <class T>
-T* child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
-
-QPushButton* buttonByText(QWidget* w, const QString& text) {
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
-// Types into a box and leaves it, as the clerk does.
-void type(QWidget* w, const QString& name, const QString& text) {
-    if (QLineEdit* e = child<QLineEdit>(w, name)) {
-        e->setText(text);
-        emit e->editingFinished();
-    }
-}
-
-void choose(QWidget* w, const QString& name, const QString& text) {
-    if (QComboBox* c = child<QComboBox>(w, name)) {
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-}
-
 /// Answers the break dialog that opens next: one period, then "종료" (which stores it).
 /// Returns what the dialog showed when it opened (its total box).
 struct BreakAnswer {
     QString shownTotal;
     QString title;
-    std::unique_ptr<ModalStep> step;
+    std::unique_ptr<test::ModalDriver> step;
     BreakAnswer(const QString& begin, const QString& end) {
-        step = std::make_unique<ModalStep>([this, begin, end](QDialog* d) {
+        step = std::make_unique<test::ModalDriver>([this, begin, end](QWidget* d) {
             title = d->windowTitle();
-            if (QLineEdit* total = child<QLineEdit>(d, QStringLiteral("eSumTime")))
+            if (QLineEdit* total = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("eSumTime")))
                 shownTotal = total->text();
             if (!begin.isEmpty()) {
-                QLineEdit* b = child<QLineEdit>(d, QStringLiteral("DBEdit_hyu_begin"));
-                QLineEdit* e = child<QLineEdit>(d, QStringLiteral("DBEdit_hyu_end"));
+                QLineEdit* b = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("DBEdit_hyu_begin"));
+                QLineEdit* e = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("DBEdit_hyu_end"));
                 // Typed and left, box after box, as with the keyboard or the mouse.
                 for (auto [box, text] : {std::pair{b, begin}, std::pair{e, end}})
                     if (box) {
@@ -133,8 +78,8 @@ protected:
         return nullptr;
     }
     // Opens a menu entry, runs `act` in its window and closes it; the window's title.
-    QString open(const QString& caption, std::function<void(QDialog*)> act) {
-        ModalStep step(std::move(act));
+    QString open(const QString& caption, test::ModalDriver::Action act) {
+        test::ModalDriver step(std::move(act));
         if (QAction* a = entry(caption))
             a->trigger();
         return step.title();
@@ -171,7 +116,7 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
         QFocusEvent leave(QEvent::FocusOut);
         QApplication::sendEvent(login.eLabor, &leave);
         ASSERT_TRUE(login.btnRegister->isVisible());
-        ModalStep signUp([](QDialog* d) {
+        test::ModalDriver signUp([](QWidget* d) {
             auto* r = qobject_cast<TfmRegister*>(d);
             ASSERT_NE(r, nullptr);
             r->Button2->click();   // 코드생성
@@ -211,12 +156,12 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     // ---- 회사등록: the company as the sign-up stored it, completed and saved ----
     QString shownName;
     EXPECT_EQ(open(QStringLiteral("회사등록"),
-                   [&](QDialog* d) {
-                       shownName = child<QLineEdit>(d, QStringLiteral("DBEdit_comp_nm"))->text();
-                       type(d, QStringLiteral("DBEdit_uptae"), QStringLiteral("제조"));
-                       type(d, QStringLiteral("DBEdit_tel"), QStringLiteral("02-555-1234"));
-                       type(d, QStringLiteral("DBEdit_dt_pay"), QStringLiteral("매월 10일"));
-                       child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+                   [&](QWidget* d) {
+                       shownName = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("DBEdit_comp_nm"))->text();
+                       test::WidgetDriver(d).type(QStringLiteral("DBEdit_uptae"), QStringLiteral("제조"));
+                       test::WidgetDriver(d).type(QStringLiteral("DBEdit_tel"), QStringLiteral("02-555-1234"));
+                       test::WidgetDriver(d).type(QStringLiteral("DBEdit_dt_pay"), QStringLiteral("매월 10일"));
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
                    }),
               QStringLiteral("회사등록"));
     EXPECT_EQ(shownName, QStringLiteral("한빛상사"));
@@ -227,9 +172,9 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     // ---- 회사급여설정: the default row, saved; the company gets its 40-hour week ----
     QString basePayName;
     EXPECT_EQ(open(QStringLiteral("회사급여설정"),
-                   [&](QDialog* d) {
-                       basePayName = child<QLineEdit>(d, QStringLiteral("kb01"))->text();
-                       child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+                   [&](QWidget* d) {
+                       basePayName = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("kb01"))->text();
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
                    }),
               QStringLiteral("회사급여설정"));
     EXPECT_EQ(basePayName, QStringLiteral("기본급"));
@@ -240,16 +185,16 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
               QStringList{QStringLiteral("기본급|주휴수당|갑근세")});
 
     // ---- 달력관리: February 2024 generated and saved ----
-    open(QStringLiteral("달력관리"), [&](QDialog* d) {
+    open(QStringLiteral("달력관리"), [&](QWidget* d) {
         auto* cal = qobject_cast<TfmIns_Calendar*>(d);
         ASSERT_NE(cal, nullptr);
         QComboBox* year = cal->yearBox();
         QComboBox* month = cal->monthBox();
         year->setEditText(QStringLiteral("2024"));
         month->setCurrentText(QStringLiteral("02"));
-        buttonByText(d, QStringLiteral("검색"))->click();
-        buttonByText(d, QStringLiteral("달력생성"))->click();
-        child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+        test::WidgetDriver(d).button(QStringLiteral("검색"))->click();
+        test::WidgetDriver(d).button(QStringLiteral("달력생성"))->click();
+        test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
     });
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'/').toStdString();
     const QStringList days = rows(QStringLiteral("select cal_cd, cal_week, cal_div from hx_cal where comp_cd = '1001' "
@@ -264,58 +209,58 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     QStringList specialAsked;
     QString dayTitle, breakShownAgain, dayBreak, shiftBreakA, shiftBreakB;
     EXPECT_EQ(open(QStringLiteral("개인등록"),
-                   [&](QDialog* d) {
-                       child<QPushButton>(d, QStringLiteral("btnInsert"))->click();
-                       type(d, QStringLiteral("emp_nm"), QStringLiteral("김철수"));
-                       type(d, QStringLiteral("payment"), QStringLiteral("2,090,000"));
-                       choose(d, QStringLiteral("knro_type"), QStringLiteral("상근제"));
-                       choose(d, QStringLiteral("knro_type1"), QStringLiteral("월급제"));
-                       choose(d, QStringLiteral("cMode"), QStringLiteral("자동계산"));
-                       type(d, QStringLiteral("td1_begin"), QStringLiteral("09:00"));
+                   [&](QWidget* d) {
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnInsert"))->click();
+                       test::WidgetDriver(d).type(QStringLiteral("emp_nm"), QStringLiteral("김철수"));
+                       test::WidgetDriver(d).type(QStringLiteral("payment"), QStringLiteral("2,090,000"));
+                       test::WidgetDriver(d).choose(QStringLiteral("knro_type"), QStringLiteral("상근제"));
+                       test::WidgetDriver(d).choose(QStringLiteral("knro_type1"), QStringLiteral("월급제"));
+                       test::WidgetDriver(d).choose(QStringLiteral("cMode"), QStringLiteral("자동계산"));
+                       test::WidgetDriver(d).type(QStringLiteral("td1_begin"), QStringLiteral("09:00"));
                        {
                            BreakAnswer brk(QStringLiteral("12:00"), QStringLiteral("13:00"));
-                           type(d, QStringLiteral("td1_end"), QStringLiteral("18:00"));   // leaving it asks the breaks
+                           test::WidgetDriver(d).type(QStringLiteral("td1_end"), QStringLiteral("18:00"));   // leaving it asks the breaks
                            dayTitle = brk.title;
                        }
                        {
                            BreakAnswer again{QString(), QString()};   // "세부" shows the stored period
-                           child<QPushButton>(d, QStringLiteral("btnHyu_td1"))->click();
+                           test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnHyu_td1"))->click();
                            breakShownAgain = again.shownTotal;
                        }
-                       dayBreak = child<QLineEdit>(d, QStringLiteral("td1_hyu"))->text();
+                       dayBreak = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("td1_hyu"))->text();
                        {
                            BreakAnswer none{QString(), QString()};   // special work: opened and left as it is
-                           child<QPushButton>(d, QStringLiteral("btnSpecialWork"))->click();
+                           test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnSpecialWork"))->click();
                            specialTitle = none.title;
                            specialShown = none.shownTotal;
                        }
-                       specialAfter = child<QLineEdit>(d, QStringLiteral("knro_spec"))->text();
+                       specialAfter = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("knro_spec"))->text();
                        specialAsked = env.messages().texts();
                        env.messages().clear();
-                       choose(d, QStringLiteral("Is42"), QStringLiteral("휴무"));
-                       child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+                       test::WidgetDriver(d).choose(QStringLiteral("Is42"), QStringLiteral("휴무"));
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
 
-                       child<QPushButton>(d, QStringLiteral("btnInsert"))->click();
-                       type(d, QStringLiteral("emp_nm"), QStringLiteral("이영희"));
-                       type(d, QStringLiteral("payment"), QStringLiteral("10,000"));
-                       choose(d, QStringLiteral("knro_type"), QStringLiteral("2교대제"));
-                       choose(d, QStringLiteral("knro_type1"), QStringLiteral("시급제"));
-                       choose(d, QStringLiteral("cMode"), QStringLiteral("자동계산"));
-                       type(d, QStringLiteral("td2a_begin"), QStringLiteral("08:00"));
-                       type(d, QStringLiteral("td2a_end"), QStringLiteral("20:00"));
-                       type(d, QStringLiteral("td2b_begin"), QStringLiteral("20:00"));
-                       type(d, QStringLiteral("td2b_end"), QStringLiteral("08:00"));
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnInsert"))->click();
+                       test::WidgetDriver(d).type(QStringLiteral("emp_nm"), QStringLiteral("이영희"));
+                       test::WidgetDriver(d).type(QStringLiteral("payment"), QStringLiteral("10,000"));
+                       test::WidgetDriver(d).choose(QStringLiteral("knro_type"), QStringLiteral("2교대제"));
+                       test::WidgetDriver(d).choose(QStringLiteral("knro_type1"), QStringLiteral("시급제"));
+                       test::WidgetDriver(d).choose(QStringLiteral("cMode"), QStringLiteral("자동계산"));
+                       test::WidgetDriver(d).type(QStringLiteral("td2a_begin"), QStringLiteral("08:00"));
+                       test::WidgetDriver(d).type(QStringLiteral("td2a_end"), QStringLiteral("20:00"));
+                       test::WidgetDriver(d).type(QStringLiteral("td2b_begin"), QStringLiteral("20:00"));
+                       test::WidgetDriver(d).type(QStringLiteral("td2b_end"), QStringLiteral("08:00"));
                        {
                            BreakAnswer brk(QStringLiteral("12:00"), QStringLiteral("13:00"));
-                           child<QPushButton>(d, QStringLiteral("btnHyu_td2a"))->click();
+                           test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnHyu_td2a"))->click();
                        }
                        {
                            BreakAnswer brk(QStringLiteral("00:00"), QStringLiteral("01:00"));
-                           child<QPushButton>(d, QStringLiteral("btnHyu_td2b"))->click();
+                           test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnHyu_td2b"))->click();
                        }
-                       shiftBreakA = child<QLineEdit>(d, QStringLiteral("td2a_hyu"))->text();
-                       shiftBreakB = child<QLineEdit>(d, QStringLiteral("td2b_hyu"))->text();
-                       child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+                       shiftBreakA = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("td2a_hyu"))->text();
+                       shiftBreakB = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("td2b_hyu"))->text();
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
                    }),
               QStringLiteral("인사등록"));
     EXPECT_EQ(dayTitle, QStringLiteral("세부휴게시간"));
@@ -356,10 +301,10 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     env.messages().clear();
     QString shownId;
     EXPECT_EQ(open(QStringLiteral("회원정보수정"),
-                   [&](QDialog* d) {
-                       shownId = child<QLineEdit>(d, QStringLiteral("id"))->text();
-                       child<QLineEdit>(d, QStringLiteral("name"))->setText(QStringLiteral("김주임"));
-                       buttonByText(d, QStringLiteral("수정하기"))->click();
+                   [&](QWidget* d) {
+                       shownId = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("id"))->text();
+                       test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("name"))->setText(QStringLiteral("김주임"));
+                       test::WidgetDriver(d).button(QStringLiteral("수정하기"))->click();
                    }),
               QStringLiteral("회원정보수정"));
     EXPECT_EQ(shownId, QStringLiteral("clerk01"));
@@ -370,10 +315,10 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     // ---- 메모장: a note on the company, offered again at the next start ----
     env.messages().clear();
     EXPECT_EQ(open(QStringLiteral("메모장"),
-                   [](QDialog* d) {
-                       child<QPlainTextEdit>(d, QStringLiteral("DBMemo_desc1"))
+                   [](QWidget* d) {
+                       test::WidgetDriver(d).child<QPlainTextEdit>(QStringLiteral("DBMemo_desc1"))
                            ->setPlainText(QStringLiteral("4대보험 신고 마감 15일"));
-                       child<QPushButton>(d, QStringLiteral("btnPost"))->click();
+                       test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
                    }),
               QStringLiteral("메모장"));
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'/').toStdString();
@@ -385,10 +330,10 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
 
     // ---- 관리자모드: a signed-up member has no grade; only grade 1 gets the window ----
     env.messages().clear();
-    EXPECT_TRUE(open(QStringLiteral("관리자모드"), [](QDialog*) {}).isEmpty());
+    EXPECT_TRUE(open(QStringLiteral("관리자모드"), [](QWidget*) {}).isEmpty());
     EXPECT_EQ(env.messages().texts(), QStringList{QStringLiteral("해당 권한이 없습니다.")});
     exec(QStringLiteral("update hx_member set grt = 1 where id = 'clerk01'"));
     shell::OpenBaseF();
     ASSERT_TRUE(logIn(QStringLiteral("clerk01"), QStringLiteral("Pay2024!")));
-    EXPECT_EQ(open(QStringLiteral("관리자모드"), [](QDialog*) {}), QStringLiteral("기타관리"));
+    EXPECT_EQ(open(QStringLiteral("관리자모드"), [](QWidget*) {}), QStringLiteral("기타관리"));
 }

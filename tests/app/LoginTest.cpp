@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "common/Session.h"
 #include "tests/app/ShellDbFixture.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QApplication>
 #include <QFile>
@@ -194,9 +195,7 @@ protected:
     void SetUp() override { LoginTest::SetUp(); login.reset(); }
     /// Types into the login dialog that the main window runs, n times id/password and a click.
     void answerLogin(const QString& id, const QString& pwd, int clicks) {
-        QTimer::singleShot(0, [=] {
-            auto* dialog = qobject_cast<TfmLogin*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        loginDialog.armFor<TfmLogin>([=](TfmLogin* dialog) {
             for (int i = 0; i < clicks && dialog->isVisible(); ++i) {
                 dialog->EID->setText(id);
                 dialog->EPass->setText(pwd);
@@ -205,6 +204,7 @@ protected:
         });
     }
     TDMLocal dm;
+    test::ModalDriver loginDialog;
 };
 
 TEST_F(StartTest, FourthFailedLoginClosesTheProgram) {
@@ -240,13 +240,7 @@ TEST_F(StartTest, CommandLineLoginRunsWithoutTyping) {
     form.setCommandLine({QStringLiteral("KIMSJ01"), QStringLiteral("Secret1")});
     form.show();
     // Safety net: a login that did not run closes the dialog, so the test fails instead of hanging.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            d->reject();
-    });
-    guard.start(3000);
+    test::ModalDriver guard(test::ModalDriver::Action(), 3000);
     form.FormShow();
     EXPECT_EQ(Session().LoginId, QStringLiteral("kimsj01"));
     EXPECT_EQ(form.panel(0)->text(), QStringLiteral("한빛상사"));
@@ -268,9 +262,8 @@ TEST_F(LoginTest, SignUpShowsTheNewMembersNameBesideItsId) {
     EXPECT_EQ(login->LEmp_NM->text(), QStringLiteral("김수정"));
     login->eLabor->setText(QStringLiteral("0001"));
     login->eLaborExit();
-    QTimer::singleShot(0, [] {
-        auto* r = qobject_cast<TfmRegister*>(QApplication::activeModalWidget());
-        ASSERT_NE(r, nullptr);
+    test::ModalDriver signUp;
+    signUp.armFor<TfmRegister>([](TfmRegister* r) {
         r->Button2->click();   // 코드생성
         r->id->setText(QStringLiteral("parkjh02"));
         r->name->setText(QStringLiteral("박정희"));
@@ -280,8 +273,6 @@ TEST_F(LoginTest, SignUpShowsTheNewMembersNameBesideItsId) {
         r->addr->setText(QStringLiteral("부산광역시 해운대구 센텀중앙로 55"));
         r->Button4->click();   // 가입가능여부
         r->btnPost->click();
-        if (r->isVisible())
-            r->reject();
     });
     login->btnRegisterClick();
     ASSERT_EQ(login->EID->text().toStdString(), "parkjh02") << env.messages().texts().join(u'/').toStdString();

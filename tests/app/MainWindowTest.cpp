@@ -6,6 +6,7 @@
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -24,25 +24,6 @@
 using namespace nemosa;
 
 namespace {
-
-/// Closes the next modal window as soon as it runs and remembers what it was.
-struct ModalWatcher {
-    QString title;
-    QPoint pos;
-    QPointer<QWidget> window;
-    void arm() {
-        QTimer::singleShot(0, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            title = w->windowTitle();
-            pos = w->pos();
-            window = w;
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-        });
-    }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -172,11 +153,10 @@ TEST_F(MainWindowTest, WorkWindowIsPlacedShownModallyAndDestroyed) {
         created = d;
         return d;
     });
-    ModalWatcher watcher;
-    watcher.arm();
+    test::ModalDriver watcher{test::ModalDriver::Action()};
     entry(QStringLiteral("회사등록"))->trigger();
-    EXPECT_EQ(watcher.title, QStringLiteral("회사등록"));
-    EXPECT_EQ(watcher.pos, QPoint(5, 106));
+    EXPECT_EQ(watcher.title(), QStringLiteral("회사등록"));
+    EXPECT_EQ(watcher.pos(), QPoint(5, 106));
     EXPECT_TRUE(created.isNull()); // destroyed after closing
     EXPECT_TRUE(env.messages().shown().isEmpty());
 }
@@ -203,8 +183,7 @@ TEST_F(MainWindowTest, AdministratorModeOnlyForGradeOne) {
 
     env.messages().clear();
     Session().UserGrade = 1;
-    ModalWatcher watcher;
-    watcher.arm();
+    test::ModalDriver watcher{test::ModalDriver::Action()};
     entry(QStringLiteral("관리자모드"))->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(env.messages().shown().isEmpty());

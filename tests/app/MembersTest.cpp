@@ -8,9 +8,9 @@
 #include "common/Session.h"
 #include "data/ui/DataSetModel.h"
 #include "tests/app/ShellDbFixture.h"
+#include "tests/support/WidgetDriver.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,13 +185,11 @@ TEST_F(SignUpTest, CompanyCodesCountOnAsNumbers) {
 
 TEST_F(SignUpTest, EnterMovesOnAndEscapeCloses) {
     window->id->setFocus();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(window->id, &enter);
+    test::WidgetDriver::press(window->id, Qt::Key_Return);
     EXPECT_EQ(window->focusWidget(), window->name);
-    QApplication::sendEvent(window->name, &enter);
+    test::WidgetDriver::press(window->name, Qt::Key_Return);
     EXPECT_EQ(window->focusWidget(), window->pwd);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &escape);
+    test::WidgetDriver(window.get()).press(Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
 }

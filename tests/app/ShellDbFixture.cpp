@@ -1,4 +1,5 @@
 #include "tests/app/ShellDbFixture.h"
+#include "tests/support/TemplateDatabase.h"
 
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
@@ -16,6 +17,7 @@ ShellDbTest::ShellDbTest() {
     AdoSets().clear();
     LayoutSets().clear();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, env.path(QStringLiteral("registry")));
+    CopyTemplateDatabase(env.path(QStringLiteral("data/nemosa3.db")));
     connText = QStringLiteral("Provider=SQLite;Data Source=") + env.path(QStringLiteral("data/nemosa3.db"));
     Session().StoredConnText = connText;
     Session().ConnectionText = connText;

@@ -2,6 +2,7 @@
 #include "common/Session.h"
 #include "data/ChangeSqlBuilder.h"
 #include "data/SqlText.h"
+#include "tests/support/GlobalStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,7 @@ TEST(SqlText, NationalLiteralsOnSqlServerOnly) {
                                         "comp_cd = N'001' and emp_cd = N'A01'"));
 
     // Without a named backend the current connection decides.
+    test::GlobalStateGuard state;
     ResetSession();
     Session().ConnectionText =
         QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=True;User ID=sa;Initial Catalog=NEMOSA;Data Source=srv");

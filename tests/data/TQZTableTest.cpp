@@ -7,6 +7,7 @@
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/GlobalStateGuard.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSettings>
@@ -280,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, TableTest,
 
 TEST(Requests, FailedRequestLeavesAFreshSlotAndMovesTheServerChoice) {
     ScriptedEnvironment env;
+    GlobalStateGuard state; // puts the session back, also when an assertion stops the test
     ResetSession();
     // A provider nobody knows: the request fails twice.
     Session().StoredConnText = QStringLiteral("Provider=Nonesuch;Data Source=x");
@@ -292,7 +294,6 @@ TEST(Requests, FailedRequestLeavesAFreshSlotAndMovesTheServerChoice) {
     EXPECT_EQ(patch.value(QStringLiteral("FILEINFO/SERVER")).toInt(), 1);
     EXPECT_EQ(patch.value(QStringLiteral("FILEINFO/PORT")).toInt(), 0);
     EXPECT_EQ(Session().ServerNo, 1);
-    ResetSession();
 }
 
 TEST(Requests, NextSerialInSetTakesTheLastMatchingRow) {

@@ -5,6 +5,7 @@
 #include "tests/data/DataTestSupport.h"
 #include "tests/company/comp/QtPrinters.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WidgetDriver.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,14 +32,7 @@ protected:
                                "'이대표', 0)"));
     }
     // Replaces what a box holds by typing, as a user does.
-    static void type(QLineEdit* box, const QString& text) {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        for (const QChar ch : text) {   // Hangul has no key code: the key event carries the text
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(box, &press);
-        }
-    }
+    static void type(QLineEdit* box, const QString& text) { test::WidgetDriver::typeKeys(box, text); }
     QStringList company() const {
         return db.rows(QStringLiteral("select comp_nm, dae, uptae, dt_pay, tel, knro_type3, addr from hx_comp "
                                       "where comp_cd = '1001'"));

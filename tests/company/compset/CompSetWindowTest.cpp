@@ -1,6 +1,7 @@
 // The pay-item window 회사급여설정 driven like a user: opening, editing names and flags, saving,
 // the regeneration question and the reference documents.
 #include "tests/employees/slots/WageDbFixture.h"
+#include "tests/support/WidgetDriver.h"
 
 #include "common/AppPaths.h"
 #include "common/Session.h"
@@ -33,21 +34,14 @@ protected:
     }
     template <class T>
     T* control(TfmIns_CompSet& w, const char* name) {
-        T* c = w.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
+        return test::WidgetDriver(&w).child<T>(QLatin1String(name));
     }
     void type(TfmIns_CompSet& w, const char* name, const QString& text) {
-        QLineEdit* e = control<QLineEdit>(w, name);
-        e->setText(text);
-        emit e->editingFinished();
+        test::WidgetDriver(&w).type(QLatin1String(name), text);
     }
     // A choice in a flag drop-down, as the user makes it.
     void choose(TfmIns_CompSet& w, const char* name, const QString& text) {
-        QComboBox* c = control<QComboBox>(w, name);
-        const int i = c->findText(text);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
+        test::WidgetDriver(&w).choose(QLatin1String(name), text);
     }
     QString item(const QString& column) {
         return value(QStringLiteral("select %1 from hx_payitem where comp_cd = 'C001'").arg(column));

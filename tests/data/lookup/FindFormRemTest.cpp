@@ -2,14 +2,15 @@
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "data/lookup/TFindFormRem.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WidgetDriver.h"
+#include "tests/support/TemplateDatabase.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         ResetSession();
         AdoSets().clear();
+        test::CopyTemplateDatabase(env.path(QStringLiteral("data/nemosa3.db")));
         conn = QStringLiteral("Provider=SQLite;Data Source=") + env.path(QStringLiteral("data/nemosa3.db"));
         Session().StoredConnText = conn;
         Session().ConnectionText = conn;
@@ -36,19 +38,11 @@ protected:
         ConnectionPool::CloseAll();
     }
     /// Runs fn on the lookup dialog once it is shown modally.
-    void whenShown(std::function<void(TFindFormRem*)> fn) {
-        QTimer::singleShot(0, [fn] {
-            auto* dialog = qobject_cast<TFindFormRem*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            fn(dialog);
-        });
-    }
-    static void press(QWidget* w, Qt::Key key) {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
+    void whenShown(std::function<void(TFindFormRem*)> fn) { lookup.armFor<TFindFormRem>(std::move(fn)); }
+    static void press(QWidget* w, Qt::Key key) { test::WidgetDriver::press(w, key); }
 
     test::ScriptedEnvironment env;
+    test::ModalDriver lookup;
     QString conn;
 };
 
@@ -96,14 +90,13 @@ TEST_F(FindFormRemTest, TypingNarrowsThePositionAndEscapeCancels) {
 }
 
 TEST_F(FindFormRemTest, NoMatchingRowShowsNothing) {
-    bool shown = false;
-    QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
+    test::ModalDriver watch{test::ModalDriver::Action()};
     const QVariant result = FindRemLookup(QStringLiteral("조회"), {QStringLiteral("코드")}, 0, 0, QStringLiteral("hx_emp"),
                                           QStringLiteral("emp_cd,emp_nm"), QStringLiteral("comp_cd = '1001'"),
                                           QStringLiteral("emp_nm"), QStringLiteral("x' or '1'='1"), false);
     QApplication::processEvents();
     EXPECT_FALSE(result.isValid());
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(watch.met());
 }
 
 } // namespace

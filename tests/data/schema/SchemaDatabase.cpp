@@ -1,5 +1,7 @@
 #include "SchemaDatabase.h"
 
+#include "tests/support/TemplateDatabase.h"
+
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,8 +52,12 @@ void SchemaDatabaseTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
     const QString tag = QStringLiteral("%1_%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(QRandomGenerator::global()->generate());
     if (backend() == Backend::Postgres) {
-        if (qEnvironmentVariableIsEmpty("NEMOSA_TEST_PG"))
-            GTEST_SKIP() << "NEMOSA_TEST_PG is not set (run through scripts/with-postgres.sh to test PostgreSQL)";
+        if (qEnvironmentVariableIsEmpty("NEMOSA_TEST_PG")) {
+            const char* why = "NEMOSA_TEST_PG is not set (run through scripts/with-postgres.sh to test PostgreSQL)";
+            if (PostgresRequired())
+                GTEST_FAIL() << why;
+            GTEST_SKIP() << why;
+        }
         // Each test works in its own schema, dropped afterwards.
         m_pgSchema = QStringLiteral("nemosa_test_") + tag;
         QSqlDatabase admin = open(QStringLiteral("admin_") + tag);

@@ -1,4 +1,5 @@
 #include "tests/employees/register/RegisterFixture.h"
+#include "tests/support/TemplateDatabase.h"
 
 #include "common/Session.h"
 #include "data/DataSetSlots.h"
@@ -19,6 +20,7 @@ constexpr int CheckSlot = 80;
 void RegisterFixture::SetUp() {
     savedHooks = RegisterHooks();
     ResetSession();
+    CopyTemplateDatabase(env.path(QStringLiteral("t.db")));
     Session().ConnectionText = QStringLiteral("Provider=SQLite;Data Source=") + env.path(QStringLiteral("t.db"));
     Session().CurrentCompCode = QStringLiteral("C001");
     Session().OutputDataFolder = env.path(QStringLiteral("out/"));
