@@ -47,7 +47,8 @@ int Fail(QTextStream& err, const QString& text) {
 
 QString Usage() {
     return QStringLiteral("사용법: nemosa3-report [--connection TEXT] [--no-open] [--output-dir DIR] "
-                          "\"보고서파일^출력방식^매개변수^회사명\"  |  nemosa3-report --list");
+                          "\"보고서파일^출력방식^매개변수^회사명\"  |  nemosa3-report --list\n"
+                          "(--connection 이 없으면 환경변수 NEMOSA_CONNECTION, 그것도 없으면 my1.ini 의 연결)");
 }
 
 // Options first, then exactly one request text.
@@ -160,6 +161,9 @@ int RunReportProgram(const QStringList& args, QTextStream& out, QTextStream& err
         dm.ReadInstall();
     }
     QString why;
+    // A caller that must not show a password on the command line hands the text over in NEMOSA_CONNECTION.
+    if (o.connection.isEmpty())
+        o.connection = qEnvironmentVariable("NEMOSA_CONNECTION");
     if (UseGivenOrInstalledConnection(o.connection, &why).isEmpty())
         return Fail(err, why);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace nemosa::monthend {
 
@@ -29,8 +30,12 @@ ReportOutcome ReportProgram::write(const QString& request, const QString& output
     // Arguments go to the program as a list: no shell reads the request or the folder.
     QProcess p;
     p.setProgram(program.absoluteFilePath());
-    p.setArguments({QStringLiteral("--connection"), m_connection, QStringLiteral("--no-open"),
-                    QStringLiteral("--output-dir"), outputDir, request});
+    // The connection text may carry a password: it goes through the environment, never the command
+    // line that every user of the machine can list.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NEMOSA_CONNECTION"), m_connection);
+    p.setProcessEnvironment(env);
+    p.setArguments({QStringLiteral("--no-open"), QStringLiteral("--output-dir"), outputDir, request});
     p.start();
     if (!p.waitForStarted()) {
         out.error = QStringLiteral("보고서 프로그램을 시작하지 못했습니다: %1").arg(p.errorString());

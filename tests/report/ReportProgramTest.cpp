@@ -18,10 +18,12 @@ struct ProgramRun {
 };
 
 // The program as the month-end command starts it.
-ProgramRun RunProgram(const QStringList& args) {
+ProgramRun RunProgram(const QStringList& args, const QString& connectionInEnvironment = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!connectionInEnvironment.isEmpty())
+        env.insert(QStringLiteral("NEMOSA_CONNECTION"), connectionInEnvironment);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(NEMOSA_REPORT_PROGRAM), args);
     if (!p.waitForFinished(60000))
@@ -52,8 +54,12 @@ TEST(ReportProgramListTest, NamesTheReports) {
 }
 
 // The contract the month-end command relies on: one existing path a line on standard output, status 0.
+// The month-end command hands the connection text over in the environment, never on the command line.
 TEST_F(ReportProgramTest, PrintsThePathOfEveryFileWritten) {
-    const ProgramRun ok = run(QStringLiteral("RptKBList3.rpt^PDF^C001;2024;01;급여;급여;2024-01-25^가나상사"));
+    const ProgramRun ok =
+        RunProgram({QStringLiteral("--no-open"), QStringLiteral("--output-dir"), r.out.path(),
+                    QStringLiteral("RptKBList3.rpt^PDF^C001;2024;01;급여;급여;2024-01-25^가나상사")},
+                   r.f.db.connectionText());
     EXPECT_EQ(ok.status, 0) << ok.err.toStdString();
     const QStringList lines = ok.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);

@@ -93,8 +93,9 @@ TEST_P(MonthEndTest, ClosesTheMonthOfACompany) {
               QStringLiteral("RptPayList1.rpt^PDF^C001;2024;04;급여;전체;2024-04-25;^노무상사"));
     EXPECT_EQ(ReadTextFile(s.files.value(1)), QStringLiteral("RptKBList1.rpt^PDF^C001;2024;04;급여;급여;2024-04-25;;^노무상사"));
     const QStringList args = ReadTextFile(office.programLog()).split(u'\n');
-    EXPECT_EQ(args.mid(0, 5), (QStringList{QStringLiteral("--connection"), office.db.connectionText(),
-                                           QStringLiteral("--no-open"), QStringLiteral("--output-dir"), dir}));
+    // The connection text reaches the program through its environment, not its command line.
+    EXPECT_EQ(args.mid(0, 4), (QStringList{office.db.connectionText(), QStringLiteral("--no-open"),
+                                           QStringLiteral("--output-dir"), dir}));
 
     // Progress: each step, then each employee of the pay step.
     ASSERT_FALSE(progress.isEmpty());

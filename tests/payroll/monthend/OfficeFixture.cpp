@@ -25,13 +25,13 @@ Office::Office(schema::Backend backend) : db(backend) {
     AdoSets().clear();
     Session().WorkYear = QStringLiteral("2024");
     Session().WorkMonth = QStringLiteral("04");
-    // Arguments: --connection TEXT --no-open --output-dir DIR REQUEST
+    // Arguments: --no-open --output-dir DIR REQUEST; the connection text in NEMOSA_CONNECTION.
     WriteScript(fakeProgram(), QStringLiteral("#!/bin/sh\n"
-                                              "printf '%s\\n' \"$@\" >> \"%1\"\n"
-                                              "req=\"$6\"\n"
+                                              "printf '%s\\n' \"$NEMOSA_CONNECTION\" \"$@\" >> \"%1\"\n"
+                                              "req=\"$4\"\n"
                                               "rpt=$(printf '%s' \"$req\" | cut -d'^' -f1)\n"
                                               "comp=$(printf '%s' \"$req\" | cut -d'^' -f3 | cut -d';' -f1)\n"
-                                              "f=\"$5/${comp}_${rpt%.rpt}.pdf\"\n"
+                                              "f=\"$3/${comp}_${rpt%.rpt}.pdf\"\n"
                                               "printf '%s' \"$req\" > \"$f\"\n"
                                               "echo \"$f\"\n")
                                    .arg(programLog()));
