@@ -6,8 +6,8 @@ namespace nemosa {
 
 /// What a fresh installation's my1.ini holds.
 struct InstallSettings {
-    QString programFolder;   ///< where my1.ini goes
-    QString dataRoot;        ///< the data root ("노무관리" folders, the embedded database)
+    QString programFolder; ///< where my1.ini goes
+    QString dataRoot;      ///< the data root ("노무관리" folders, the embedded database)
     QString serverAddress = QStringLiteral("127.0.0.1");
     QString laborCode = QStringLiteral("0001");
     QString supportText = QStringLiteral("누리솔 고객지원센터");

@@ -13,7 +13,7 @@ struct MenuEntry {
 };
 
 struct MenuDef {
-    QString caption;       ///< top-level caption, surrounding blanks kept
+    QString caption; ///< top-level caption, surrounding blanks kept
     QList<MenuEntry> entries;
 };
 

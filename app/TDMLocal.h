@@ -14,8 +14,8 @@ namespace nemosa {
 /// and "SUPPORT" (support contact text of the status bar).
 class TDMLocal {
 public:
-    static QString IniFileName();     ///< program folder + "my1.ini"
-    static QString PatchFileName();   ///< program folder + "NEMOSA_patch.ini"
+    static QString IniFileName();   ///< program folder + "my1.ini"
+    static QString PatchFileName(); ///< program folder + "NEMOSA_patch.ini"
 
     /// DataModuleCreate: runs DMRead.
     void DataModuleCreate() { DMRead(); }

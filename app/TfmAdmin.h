@@ -23,8 +23,8 @@ public:
     int exec() override;
 
     QTabWidget* PC1 = nullptr;
-    QPushButton* Button1 = nullptr;   ///< "Action"
-    QPushButton* Button2 = nullptr;   ///< "Close"
+    QPushButton* Button1 = nullptr; ///< "Action"
+    QPushButton* Button2 = nullptr; ///< "Close"
     QTableView* grid(int tab) const { return m_grids.value(tab); }
     QLabel* countLabel(int tab) const { return m_counts.value(tab); }
     DataSetModel* model(int tab) const { return m_models.value(tab); }

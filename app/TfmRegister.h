@@ -26,11 +26,11 @@ public:
     QLineEdit* comp_nm = nullptr;
     QLineEdit* dae = nullptr;
     QLineEdit* addr = nullptr;
-    QPushButton* Button2 = nullptr;   ///< "코드생성"
-    QPushButton* Button1 = nullptr;   ///< "아이디가입가능여부"
-    QPushButton* Button4 = nullptr;   ///< "가입가능여부"
-    QPushButton* btnPost = nullptr;   ///< "가입하기"
-    QPushButton* Button3 = nullptr;   ///< "나가기"
+    QPushButton* Button2 = nullptr; ///< "코드생성"
+    QPushButton* Button1 = nullptr; ///< "아이디가입가능여부"
+    QPushButton* Button4 = nullptr; ///< "가입가능여부"
+    QPushButton* btnPost = nullptr; ///< "가입하기"
+    QPushButton* Button3 = nullptr; ///< "나가기"
 
 public slots:
     void FormShow() override;
@@ -41,7 +41,6 @@ public slots:
     void Button3Click();
 
 protected:
-
 private:
     TfmLogin* m_login;
 };

@@ -20,8 +20,8 @@ public:
     QLineEdit* name = nullptr;
     QLineEdit* pwd = nullptr;
     QLabel* comp_cd = nullptr;
-    QPushButton* btnPost = nullptr;   ///< "수정하기"
-    QPushButton* Button3 = nullptr;   ///< "나가기"
+    QPushButton* btnPost = nullptr; ///< "수정하기"
+    QPushButton* Button3 = nullptr; ///< "나가기"
 
 public slots:
     void FormShow() override;

@@ -33,7 +33,8 @@ public:
             const int w = d.dayOfWeek();
             q.addBindValue(d.toString(QStringLiteral("yyyy-MM-dd")));
             q.addBindValue(QString::fromUtf8(letters[w - 1]));
-            q.addBindValue(w == 7 ? QStringLiteral("주휴일") : w == 6 ? QStringLiteral("초과근무") : QStringLiteral("정상근무"));
+            q.addBindValue(w == 7 ? QStringLiteral("주휴일") : w == 6 ? QStringLiteral("초과근무")
+                                                                      : QStringLiteral("정상근무"));
             q.exec();
         }
         q.prepare(QStringLiteral(

@@ -56,7 +56,8 @@ void Fill(const QString& connText, int employees) {
         Run(q, QStringLiteral("insert into hx_cal (comp_cd, cal_cd, cal_week, cal_div, cal_mon, state_chk) values "
                               "('C001', '%1', '%2', '%3', '2024-04', 0)")
                    .arg(d.toString(QStringLiteral("yyyy-MM-dd")), QString::fromUtf8(letters[w - 1]),
-                        w == 7 ? QStringLiteral("주휴일") : w == 6 ? QStringLiteral("무급휴무") : QStringLiteral("정상근무")));
+                        w == 7 ? QStringLiteral("주휴일") : w == 6 ? QStringLiteral("무급휴무")
+                                                                   : QStringLiteral("정상근무")));
     }
     QSqlQuery emp(h.db), pay(h.db);
     emp.prepare(QStringLiteral("insert into hx_emp (comp_cd, emp_cd, emp_nm, knro_type, knro_type1, knro_type3, payment, "
@@ -73,7 +74,8 @@ void Fill(const QString& connText, int employees) {
         emp.addBindValue(code);
         emp.addBindValue(QStringLiteral("직원%1").arg(i));
         emp.addBindValue(type);
-        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0 : 2500000.0);
+        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0
+                                                                       : 2500000.0);
         if (!emp.exec())
             std::fprintf(stderr, "%s\n", qPrintable(emp.lastError().text()));
         pay.addBindValue(code);

@@ -51,7 +51,8 @@ void Fill(const QString& connText, int employees) {
         emp.addBindValue(code);
         emp.addBindValue(QStringLiteral("직원%1").arg(i));
         emp.addBindValue(type);
-        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0 : 2500000.0);
+        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0
+                                                                       : 2500000.0);
         if (!emp.exec())
             std::fprintf(stderr, "%s\n", qPrintable(emp.lastError().text()));
         pay.addBindValue(code);

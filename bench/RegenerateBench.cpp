@@ -94,9 +94,17 @@ int main(int argc, char** argv) {
     const QList<Backend> backends = nemosa::bench::BenchDatabases(dir, QStringLiteral("nemosa_regen_bench"));
     for (const Backend& b : backends) {
         benchmark::RegisterBenchmark(("RegenerateNewRows/" + b.name.toStdString()).c_str(), BM_RegenerateNewRows, b)
-            ->Arg(300)->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Arg(300)
+            ->Arg(1000)
+            ->Arg(6000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark(("RegenerateStoredRows/" + b.name.toStdString()).c_str(), BM_RegenerateStoredRows, b)
-            ->Arg(300)->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond)->UseRealTime();
+            ->Arg(300)
+            ->Arg(1000)
+            ->Arg(6000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

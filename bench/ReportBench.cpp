@@ -45,12 +45,28 @@ void FillDatabase() {
                    .arg(code)
                    .arg(i));
         QList<double> kb(16, 0.0), kong(16, 0.0);
-        kb[0] = 2000000 + i; kb[7] = 400000; kb[1] = 150000; kb[2] = 80000; kb[3] = 40000; kb[8] = 200000;
-        kong[0] = 60000; kong[1] = 6000; kong[2] = 108000; kong[3] = 85000; kong[4] = 11000; kong[5] = 21600;
+        kb[0] = 2000000 + i;
+        kb[7] = 400000;
+        kb[1] = 150000;
+        kb[2] = 80000;
+        kb[3] = 40000;
+        kb[8] = 200000;
+        kong[0] = 60000;
+        kong[1] = 6000;
+        kong[2] = 108000;
+        kong[3] = 85000;
+        kong[4] = 11000;
+        kong[5] = 21600;
         double s = 0, d = 0;
         QStringList values;
-        for (double v : kb) { s += v; values << QString::number(v, 'f', 0); }
-        for (double v : kong) { d += v; values << QString::number(v, 'f', 0); }
+        for (double v : kb) {
+            s += v;
+            values << QString::number(v, 'f', 0);
+        }
+        for (double v : kong) {
+            d += v;
+            values << QString::number(v, 'f', 0);
+        }
         const QString note = QStringLiteral(
             "{\"kb01\":\"209시간 × 9,860원 = 2,060,740원\",\"kb02\":\"10.5시간 × 1.5 × 9,860원\","
             "\"kb03\":\"5.4시간 × 1.5 × 9,860원\",\"kb04\":\"8시간 × 0.5 × 9,860원\","
@@ -100,8 +116,7 @@ void BM_PaySlipRenderOnly(benchmark::State& state) {
         b.caption = QStringLiteral("2024년 01월 임금명세서 · 사원%1").arg(i + 1);
         for (int f = 0; f < 12; ++f)
             b.facts.append({QStringLiteral("항목%1").arg(f), QStringLiteral("값 %1").arg(f * 1000 + i)});
-        b.columns = {{QStringLiteral("구분"), 0.8}, {QStringLiteral("항목"), 1.8}, {QStringLiteral("금액"), 1.6, true},
-                     {QStringLiteral("계산방법"), 5}};
+        b.columns = {{QStringLiteral("구분"), 0.8}, {QStringLiteral("항목"), 1.8}, {QStringLiteral("금액"), 1.6, true}, {QStringLiteral("계산방법"), 5}};
         for (int r = 0; r < 14; ++r)
             b.rows.append({QStringLiteral("지급"), QStringLiteral("수당%1").arg(r), QStringLiteral("1,234,567"),
                            r % 2 ? QString() : QStringLiteral("209시간 × 9,860원 × 1.5 = 3,091,110원")});

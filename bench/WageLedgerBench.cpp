@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     ScriptedMessageService messages;
     MessageServiceGuard guard(&messages);
-    RecordingLauncher launcher;   // the filled copy is saved, never opened
+    RecordingLauncher launcher; // the filled copy is saved, never opened
     SetLauncher(&launcher);
     g_template = QStringLiteral(NEMOSA_TEMPLATE_ROOT "/출력자료/임금대장.xlsx");
     Session().OutputDataFolder = dir.path() + QLatin1Char('/');

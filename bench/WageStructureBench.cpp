@@ -13,16 +13,8 @@ QVariantMap row(std::initializer_list<std::pair<const char*, QVariant>> values) 
 
 // One day worker of a 40-hour company, 09:00-18:00 with a one-hour break, Saturday off.
 void BM_DayWorker(benchmark::State& state) {
-    const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")},
-                                 {"knro_type", QStringLiteral("상근제")}, {"knro_type1", QStringLiteral("월급제")},
-                                 {"payment", 2090000.0}, {"Is42", QStringLiteral("휴무")},
-                                 {"td1_begin", QStringLiteral("09:00")}, {"td1_end", QStringLiteral("18:00")},
-                                 {"td1_hyu", QStringLiteral("01:00")}, {"hal_rate1", QStringLiteral("1.5")},
-                                 {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")},
-                                 {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")},
-                                 {"knro_spec", QStringLiteral("00:00")}});
-    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")},
-                                  {"Is41", QStringLiteral("무급휴무")}, {"Is44", QStringLiteral("1.5")}});
+    const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}, {"knro_type", QStringLiteral("상근제")}, {"knro_type1", QStringLiteral("월급제")}, {"payment", 2090000.0}, {"Is42", QStringLiteral("휴무")}, {"td1_begin", QStringLiteral("09:00")}, {"td1_end", QStringLiteral("18:00")}, {"td1_hyu", QStringLiteral("01:00")}, {"hal_rate1", QStringLiteral("1.5")}, {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")}, {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")}, {"knro_spec", QStringLiteral("00:00")}});
+    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")}, {"Is41", QStringLiteral("무급휴무")}, {"Is44", QStringLiteral("1.5")}});
     const QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}});
     for (auto _ : state) {
         auto r = nemosa::GenerateWageStructure(emp, comp, std::nullopt, emppay);
@@ -33,19 +25,8 @@ BENCHMARK(BM_DayWorker);
 
 // A three-shift worker with night hours.
 void BM_ThreeShiftWorker(benchmark::State& state) {
-    const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")},
-                                 {"knro_type", QStringLiteral("3교대제")}, {"knro_type1", QStringLiteral("시급제")},
-                                 {"payment", 10030.0}, {"td3a_begin", QStringLiteral("06:00")},
-                                 {"td3a_end", QStringLiteral("14:00")}, {"td3a_hyu", QStringLiteral("00:30")},
-                                 {"td3b_begin", QStringLiteral("14:00")}, {"td3b_end", QStringLiteral("22:00")},
-                                 {"td3b_hyu", QStringLiteral("00:30")}, {"td3c_begin", QStringLiteral("22:00")},
-                                 {"td3c_end", QStringLiteral("06:00")}, {"td3c_hyu", QStringLiteral("00:30")},
-                                 {"knro_ya", 7.0}, {"hal_rate1", QStringLiteral("1.5")},
-                                 {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")},
-                                 {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")},
-                                 {"knro_spec", QStringLiteral("00:00")}});
-    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")},
-                                  {"Is41", QStringLiteral("무급휴일")}, {"Is44", QStringLiteral("1.5")}});
+    const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")}, {"knro_type", QStringLiteral("3교대제")}, {"knro_type1", QStringLiteral("시급제")}, {"payment", 10030.0}, {"td3a_begin", QStringLiteral("06:00")}, {"td3a_end", QStringLiteral("14:00")}, {"td3a_hyu", QStringLiteral("00:30")}, {"td3b_begin", QStringLiteral("14:00")}, {"td3b_end", QStringLiteral("22:00")}, {"td3b_hyu", QStringLiteral("00:30")}, {"td3c_begin", QStringLiteral("22:00")}, {"td3c_end", QStringLiteral("06:00")}, {"td3c_hyu", QStringLiteral("00:30")}, {"knro_ya", 7.0}, {"hal_rate1", QStringLiteral("1.5")}, {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")}, {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")}, {"knro_spec", QStringLiteral("00:00")}});
+    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")}, {"Is41", QStringLiteral("무급휴일")}, {"Is44", QStringLiteral("1.5")}});
     const QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")}});
     for (auto _ : state) {
         auto r = nemosa::GenerateWageStructure(emp, comp, std::nullopt, emppay);
@@ -57,14 +38,7 @@ BENCHMARK(BM_ThreeShiftWorker);
 // The day worker on rows as wide as the database gives them: every column of hx_emp and hx_emppay
 // present, most of them empty.
 void BM_DayWorkerWideRows(benchmark::State& state) {
-    QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")},
-                           {"knro_type", QStringLiteral("상근제")}, {"knro_type1", QStringLiteral("월급제")},
-                           {"payment", 2090000.0}, {"is42", QStringLiteral("휴무")},
-                           {"td1_begin", QStringLiteral("09:00")}, {"td1_end", QStringLiteral("18:00")},
-                           {"td1_hyu", QStringLiteral("01:00")}, {"hal_rate1", QStringLiteral("1.5")},
-                           {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")},
-                           {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")},
-                           {"knro_spec", QStringLiteral("00:00")}});
+    QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}, {"knro_type", QStringLiteral("상근제")}, {"knro_type1", QStringLiteral("월급제")}, {"payment", 2090000.0}, {"is42", QStringLiteral("휴무")}, {"td1_begin", QStringLiteral("09:00")}, {"td1_end", QStringLiteral("18:00")}, {"td1_hyu", QStringLiteral("01:00")}, {"hal_rate1", QStringLiteral("1.5")}, {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")}, {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")}, {"knro_spec", QStringLiteral("00:00")}});
     for (int i = 0; i < 90; ++i)
         emp.insert(QStringLiteral("emp_col%1").arg(i), QString());
     QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}});
@@ -77,8 +51,7 @@ void BM_DayWorkerWideRows(benchmark::State& state) {
         emppay.insert(QString::fromLatin1(c), QVariant());
     for (int i = 0; i < 60; ++i)
         emppay.insert(QStringLiteral("pay_col%1").arg(i), QVariant());
-    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"is40", QStringLiteral("40시간")},
-                                  {"is41", QStringLiteral("무급휴무")}, {"is44", QStringLiteral("1.5")}});
+    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"is40", QStringLiteral("40시간")}, {"is41", QStringLiteral("무급휴무")}, {"is44", QStringLiteral("1.5")}});
     for (auto _ : state) {
         auto r = nemosa::GenerateWageStructure(emp, comp, std::nullopt, emppay);
         benchmark::DoNotOptimize(r);

@@ -41,7 +41,10 @@ QString Insurance(const QStringList& a) {
     const QString month = Month(a[0], QStringLiteral("2019-01"));
     const InsuranceShares s = ComputeInsurance(LoadFiguresInForce(month), WholeNumber(a[1], QStringLiteral("BASE")));
     return QStringLiteral("{\"pension\": %1, \"health\": %2, \"care\": %3, \"employment\": %4}")
-        .arg(s.pension).arg(s.health).arg(s.care).arg(s.employment);
+        .arg(s.pension)
+        .arg(s.health)
+        .arg(s.care)
+        .arg(s.employment);
 }
 
 QString IncomeTaxCalc(const QStringList& a) {

@@ -19,7 +19,7 @@ int RunWageStructureCalc(CliIo& io) {
     if (parseError.error != QJsonParseError::NoError || !doc.isObject())
         return Fail(io, QStringLiteral("wage-structure: 입력이 올바른 JSON 객체가 아닙니다. %1")
                             .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                               : QString()));
+                                                                              : QString()));
     const QJsonObject request = doc.object();
     for (const auto* key : {"emp", "comp", "emppay"}) {
         if (!request.value(QLatin1String(key)).isObject())

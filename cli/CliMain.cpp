@@ -32,8 +32,8 @@ int RunCalcCommand(const QStringList& args, CliIo& io) {
 
 struct Command {
     const char* name;
-    const char* usage;   ///< the arguments after the name, for the usage text
-    std::function<int(const QStringList&, CliIo&)> run;   ///< -1: print the usage text
+    const char* usage;                                  ///< the arguments after the name, for the usage text
+    std::function<int(const QStringList&, CliIo&)> run; ///< -1: print the usage text
 };
 
 // One line per command; the usage text is made from this table.

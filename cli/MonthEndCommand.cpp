@@ -45,9 +45,18 @@ int RunMonthEndCommand(const QStringList& args, CliIo& io) {
     bool all = false, structures = false, dryRun = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QStringLiteral("--all-companies")) { all = true; continue; }
-        if (a == QStringLiteral("--structures")) { structures = true; continue; }
-        if (a == QStringLiteral("--dry-run")) { dryRun = true; continue; }
+        if (a == QStringLiteral("--all-companies")) {
+            all = true;
+            continue;
+        }
+        if (a == QStringLiteral("--structures")) {
+            structures = true;
+            continue;
+        }
+        if (a == QStringLiteral("--dry-run")) {
+            dryRun = true;
+            continue;
+        }
         QString* target = a == QStringLiteral("--company")          ? &company
                           : a == QStringLiteral("--month")          ? &month
                           : a == QStringLiteral("--connection")     ? &connection

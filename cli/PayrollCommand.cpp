@@ -31,12 +31,18 @@ int RunPayrollCommand(const QStringList& args, CliIo& io) {
         if (i + 1 >= args.size())
             return usage(io);
         const QString v = args[++i];
-        if (a == QStringLiteral("--company")) company = v;
-        else if (a == QStringLiteral("--month")) month = v;
-        else if (a == QStringLiteral("--kind")) kind = v;
-        else if (a == QStringLiteral("--insurance")) insurance = v;
-        else if (a == QStringLiteral("--connection")) connection = v;
-        else return usage(io);
+        if (a == QStringLiteral("--company"))
+            company = v;
+        else if (a == QStringLiteral("--month"))
+            month = v;
+        else if (a == QStringLiteral("--kind"))
+            kind = v;
+        else if (a == QStringLiteral("--insurance"))
+            insurance = v;
+        else if (a == QStringLiteral("--connection"))
+            connection = v;
+        else
+            return usage(io);
     }
     static const QRegularExpression monthText(QStringLiteral("^(\\d{4})-(0[1-9]|1[0-2])$"));
     const auto m = monthText.match(month);

@@ -32,8 +32,7 @@ int RunRatesCommand(const QStringList& args, CliIo& io) {
         else
             rest << options[i];
     }
-    const bool known = (rest.value(0) == QStringLiteral("list") && rest.size() == 1)
-        || (rest.value(0) == QStringLiteral("set") && (rest.size() == 4 || rest.size() == 5));
+    const bool known = (rest.value(0) == QStringLiteral("list") && rest.size() == 1) || (rest.value(0) == QStringLiteral("set") && (rest.size() == 4 || rest.size() == 5));
     if (!known)
         return Usage(io);
     if (UseGivenOrCurrentConnection(connection, io).isEmpty())

@@ -43,8 +43,7 @@ void CheckDateText(const QString& t) {
     if (t.isEmpty())
         return;
     const QStringList parts = t.split(u'-');
-    if (parts.size() == 3 && parts[0].trimmed().size() == 4 && parts[1].trimmed().size() == 2
-        && parts[2].trimmed().size() == 2)
+    if (parts.size() == 3 && parts[0].trimmed().size() == 4 && parts[1].trimmed().size() == 2 && parts[2].trimmed().size() == 2)
         return;
     throw InputError(QStringLiteral(" 2010-01-01 형식으로입력바랍니다. "));
 }

@@ -43,7 +43,7 @@ QMessageBox::Icon toIcon(MsgKind k) {
 } // namespace
 
 QMessageBox* DialogMessageService::BuildBox(const MessageRequest& request,
-                                           QHash<QAbstractButton*, MsgButton>& answers, QWidget* parent) {
+                                            QHash<QAbstractButton*, MsgButton>& answers, QWidget* parent) {
     auto* box = new QMessageBox(parent);
     box->setIcon(toIcon(request.kind));
     box->setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption);

@@ -24,7 +24,7 @@ void SetLauncher(Launcher* launcher);
 class RecordingLauncher : public Launcher {
 public:
     struct Call {
-        QString program;      ///< program path, or the document path for openDocument
+        QString program; ///< program path, or the document path for openDocument
         QStringList arguments;
         bool document = false;
     };

@@ -33,8 +33,7 @@ bool appendLogLine(const QString& folder, const QString& text) {
     const QDateTime when = now();
     const QString dir = QDir(AppPaths::LogRoot()).filePath(folder + u'/' + when.toString(QStringLiteral("yyyyMMdd")));
     const QString path = dir + u'/' + folder + QStringLiteral(".log");
-    const QString line = when.toString(QStringLiteral("hh:mm:ss:zzz")) + QStringLiteral("   ") + text
-                         + QStringLiteral("\r\n");
+    const QString line = when.toString(QStringLiteral("hh:mm:ss:zzz")) + QStringLiteral("   ") + text + QStringLiteral("\r\n");
     const QByteArray bytes = line.toUtf8();
     QFile file(path);
     if (makeOwnerOnlyFolders(QDir(AppPaths::LogRoot()).filePath(folder), dir) &&

@@ -6,16 +6,31 @@
 
 namespace nemosa {
 
-enum class MsgKind { Plain, Information, Warning, Error, Confirmation };
-enum class MsgButton { None, Ok, Cancel, Abort, Retry, Ignore, Yes, No, All, YesToAll, NoToAll, Close };
+enum class MsgKind { Plain,
+                     Information,
+                     Warning,
+                     Error,
+                     Confirmation };
+enum class MsgButton { None,
+                       Ok,
+                       Cancel,
+                       Abort,
+                       Retry,
+                       Ignore,
+                       Yes,
+                       No,
+                       All,
+                       YesToAll,
+                       NoToAll,
+                       Close };
 
 /// One message box or question as the user sees it.
 struct MessageRequest {
     QString text;
-    QString caption;                 ///< empty: the program's title
+    QString caption; ///< empty: the program's title
     MsgKind kind = MsgKind::Plain;
-    QList<MsgButton> buttons;        ///< in dialog order; empty means {Ok}
-    QStringList buttonCaptions;      ///< custom captions in the same order (may be empty)
+    QList<MsgButton> buttons;   ///< in dialog order; empty means {Ok}
+    QStringList buttonCaptions; ///< custom captions in the same order (may be empty)
     bool rightToLeft = false;
 };
 
@@ -57,7 +72,10 @@ public:
     const QList<MessageRequest>& shown() const { return m_shown; }
     QStringList texts() const;
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
-    void clear() { m_shown.clear(); m_answers.clear(); }
+    void clear() {
+        m_shown.clear();
+        m_answers.clear();
+    }
 
 private:
     QList<MessageRequest> m_shown;

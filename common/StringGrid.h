@@ -23,7 +23,10 @@ public:
     void setCell(int column, int row, const QString& text);
 
     QStringList row(int row) const;
-    void clear() { m_cells.clear(); m_columns = 0; }
+    void clear() {
+        m_cells.clear();
+        m_columns = 0;
+    }
 
 private:
     int m_columns = 0;

@@ -72,7 +72,7 @@ void BatchTransaction::finish() {
 
 bool BatchTransaction::Commit() {
     if (!m_open)
-        return true;   // nothing pending: requests committed on their own
+        return true; // nothing pending: requests committed on their own
     finish();
     if (m_conn.db.commit())
         return true;

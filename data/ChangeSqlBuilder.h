@@ -13,8 +13,8 @@ namespace nemosa {
 struct ChangeStatement {
     QString sql;
     bool isInsert = false;
-    int row = -1;            ///< visible row of the dataset it came from
-    QString rowKey;          ///< the row's key as "column=value, …" (what the logs name the row by)
+    int row = -1;   ///< visible row of the dataset it came from
+    QString rowKey; ///< the row's key as "column=value, …" (what the logs name the row by)
 };
 
 /// Turns the marked rows of a dataset into statements: state_chk 1 -> insert, 2 -> update keyed
@@ -35,8 +35,8 @@ QString ChangeValueText(const FieldDef& f, const QVariant& v, bool forInsert,
 /// One marked row of a change request as values for a prepared statement.
 struct BoundChange {
     bool isInsert = false;
-    int row = -1;            ///< visible row of the dataset it came from
-    QVariantList values;     ///< in the order of the statement's "?"
+    int row = -1;        ///< visible row of the dataset it came from
+    QVariantList values; ///< in the order of the statement's "?"
 };
 
 /// The change request as two statements prepared once (insert and update, "?" for every value) and
@@ -46,7 +46,7 @@ struct BoundChanges {
     QString insertSql;
     QString updateSql;
     QList<BoundChange> changes;
-    QList<int> keyColumns;   ///< columns of the update key (what a log names a row by)
+    QList<int> keyColumns; ///< columns of the update key (what a log names a row by)
 };
 BoundChanges BuildBoundChanges(const DataSet& ds, const QVariant& key, const QString& tableName);
 

@@ -251,7 +251,7 @@ QString InstallCompanyPolicies(QSqlDatabase& owner, const QString& serverRole, Q
             if (!s.error().isEmpty())
                 return s.error();
             if (ownerRole.isEmpty())
-                continue;   // not in this database (yet)
+                continue; // not in this database (yet)
             QSqlQuery old(owner);
             old.prepare(QStringLiteral("select quote_ident(policyname) from pg_policies where schemaname = "
                                        "current_schema() and tablename = ? and policyname like 'nemosa\\_%'"));

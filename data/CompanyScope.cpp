@@ -16,8 +16,8 @@ namespace {
 
 QMutex g_lock;
 QByteArray g_key;
-QSet<QString> g_open;   // connections with a scoped request's transaction open
-QHash<QString, QString> g_served;   // connection -> the scope it last served
+QSet<QString> g_open;             // connections with a scoped request's transaction open
+QHash<QString, QString> g_served; // connection -> the scope it last served
 
 thread_local std::optional<CompanyScope> t_scope;
 

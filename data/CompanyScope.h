@@ -77,7 +77,7 @@ private:
 
     QSqlDatabase m_db;
     bool m_open = false;
-    bool m_joined = false;   // inside a batch: its transaction, not ours
+    bool m_joined = false; // inside a batch: its transaction, not ours
     QString m_error;
 };
 

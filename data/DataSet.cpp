@@ -307,7 +307,7 @@ void DataSet::Edit() {
     requireActive();
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
         return;
-    if (m_view.isEmpty()) {   // editing an empty dataset starts a new row
+    if (m_view.isEmpty()) { // editing an empty dataset starts a new row
         Insert();
         return;
     }
@@ -451,7 +451,7 @@ void DataSet::SetValueAt(int field, const QVariant& value) {
     QVariant& cell = m_rows[m_view[m_cursor]][field];
     m_written.insert(m_view[m_cursor]);
     const bool same = (cell.isValid() == v.isValid()) && ValueText(m_fields[field], cell) ==
-                                                            ValueText(m_fields[field], v);
+                                                             ValueText(m_fields[field], v);
     cell = v;
     if (!same)
         m_modified = true;

@@ -15,7 +15,13 @@ namespace nemosa {
 
 /// How a field holds its values. Text fields hold QString, Number fields double, Integer fields
 /// qlonglong, Boolean bool, Date QDate, DateTime QDateTime, Time QTime. A null value is an invalid QVariant.
-enum class FieldType { Text, Number, Integer, Boolean, Date, DateTime, Time };
+enum class FieldType { Text,
+                       Number,
+                       Integer,
+                       Boolean,
+                       Date,
+                       DateTime,
+                       Time };
 
 struct FieldDef {
     FieldDef() = default;
@@ -24,12 +30,15 @@ struct FieldDef {
 
     QString name;
     FieldType type = FieldType::Text;
-    int size = 0;                 ///< text size; 0 = unbounded
+    int size = 0; ///< text size; 0 = unbounded
     bool autoIncrement = false;
-    QString displayFormat;        ///< e.g. "#,##0.##" for Number fields; empty = plain text
+    QString displayFormat; ///< e.g. "#,##0.##" for Number fields; empty = plain text
 };
 
-enum class DataSetState { Inactive, Browse, Edit, Insert };
+enum class DataSetState { Inactive,
+                          Browse,
+                          Edit,
+                          Insert };
 
 class DataSet;
 
@@ -77,8 +86,8 @@ public:
     void SetDisplayFormat(const QString& field, const QString& format);
 
     // ---- open / close ----
-    void Open();      ///< Browse state, current row = first
-    void Close();     ///< Inactive; rows are dropped
+    void Open();  ///< Browse state, current row = first
+    void Close(); ///< Inactive; rows are dropped
     bool Active() const { return m_state != DataSetState::Inactive; }
     DataSetState State() const { return m_state; }
     /// Drops every row (fields stay).
@@ -87,10 +96,10 @@ public:
     void AppendRecord(const QVariantList& values);
 
     // ---- navigation ----
-    int RecordCount() const { return int(m_view.size()); }   ///< visible rows
-    int TotalCount() const { return int(m_rows.size()); }    ///< every stored row
+    int RecordCount() const { return int(m_view.size()); } ///< visible rows
+    int TotalCount() const { return int(m_rows.size()); }  ///< every stored row
     bool IsEmpty() const { return m_view.isEmpty(); }
-    int RecNo() const { return m_cursor; }                   ///< visible position, -1 when empty
+    int RecNo() const { return m_cursor; } ///< visible position, -1 when empty
     void First();
     void Last();
     void Next();
@@ -172,19 +181,19 @@ public:
 
 signals:
     void aboutToReset();
-    void reset();                       ///< fields, filter, sort or all rows changed
+    void reset(); ///< fields, filter, sort or all rows changed
     void aboutToInsertRow(int row);
     void rowInserted(int row);
     void aboutToRemoveRow(int row);
     void rowRemoved(int row);
-    void rowChanged(int row);           ///< a field of this visible row changed
+    void rowChanged(int row); ///< a field of this visible row changed
     void currentChanged(int row);
     void stateChanged(nemosa::DataSetState state);
 
 private:
     struct Term;
     void rebuildView();
-    void refreshView();        ///< rebuildView with the reset signals
+    void refreshView(); ///< rebuildView with the reset signals
     void removeCurrent();
     bool passes(int storedRow) const;
     void setCursor(int row);
@@ -196,18 +205,18 @@ private:
     QList<FieldDef> m_fields;
     QList<QVector<QVariant>> m_rows;
     QList<int> m_view;
-    std::set<int> m_written;            ///< see WrittenRows
+    std::set<int> m_written; ///< see WrittenRows
     int m_cursor = -1;
     bool m_eof = true;
     bool m_bof = true;
     DataSetState m_state = DataSetState::Inactive;
     bool m_modified = false;
-    QVector<QVariant> m_saved;          ///< the row as it was before Edit
+    QVector<QVariant> m_saved; ///< the row as it was before Edit
     std::function<void(DataSet&)> m_beforePost;
 
     QString m_filterText;
     bool m_filtered = false;
-    QList<QList<std::shared_ptr<Term>>> m_filterOr;  ///< OR of ANDs
+    QList<QList<std::shared_ptr<Term>>> m_filterOr; ///< OR of ANDs
     std::function<bool(const DataSet&, int)> m_filterRecord;
     QString m_sortText;
     QList<QPair<int, bool>> m_sortKeys; ///< field, descending

@@ -13,7 +13,7 @@ namespace nemosa {
 struct DataSet::Term {
     int field = -1;
     QString op;
-    QVariant literal;   // QString or double
+    QVariant literal; // QString or double
     bool numeric = false;
 };
 
@@ -37,7 +37,13 @@ int CompareVariants(const FieldDef& f, const QVariant& a, const QVariant& b) {
 
 // Tokens of a filter text.
 struct Tok {
-    enum Kind { Ident, Op, Str, Num, And, Or, End } kind;
+    enum Kind { Ident,
+                Op,
+                Str,
+                Num,
+                And,
+                Or,
+                End } kind;
     QString text;
 };
 
@@ -47,7 +53,10 @@ QList<Tok> Tokenize(const QString& s) {
     auto bad = [&s]() { return InputError(QStringLiteral("필터를 해석할 수 없습니다: %1").arg(s)); };
     while (i < s.size()) {
         const QChar c = s.at(i);
-        if (c.isSpace()) { ++i; continue; }
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
         if (c == u'\'') {
             QString lit;
             ++i;
@@ -55,7 +64,11 @@ QList<Tok> Tokenize(const QString& s) {
                 if (i >= s.size())
                     throw bad();
                 if (s.at(i) == u'\'') {
-                    if (i + 1 < s.size() && s.at(i + 1) == u'\'') { lit += u'\''; i += 2; continue; }
+                    if (i + 1 < s.size() && s.at(i + 1) == u'\'') {
+                        lit += u'\'';
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     break;
                 }

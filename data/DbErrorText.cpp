@@ -209,7 +209,7 @@ QString FieldWord(const QString& column) {
 
 QString TranslateDbError(const QString& driverText, const QString& table) {
     QStringList out;
-    QString pending;   // one error; PostgreSQL continues it on DETAIL, HINT and indented lines
+    QString pending; // one error; PostgreSQL continues it on DETAIL, HINT and indented lines
     const auto flush = [&] {
         if (!pending.trimmed().isEmpty())
             out << TranslateLine(pending.trimmed(), table);

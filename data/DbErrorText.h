@@ -5,7 +5,12 @@
 namespace nemosa {
 
 /// What a database refusal comes to, whatever the database's own wording.
-enum class DbErrorKind { Other, UniqueKey, ForeignKey, NotNull, Locked, ConnectionLost };
+enum class DbErrorKind { Other,
+                         UniqueKey,
+                         ForeignKey,
+                         NotNull,
+                         Locked,
+                         ConnectionLost };
 
 /// The kind of a driver's error text (SQLite and PostgreSQL wordings).
 DbErrorKind DbErrorKindOf(const QString& driverText);

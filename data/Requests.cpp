@@ -24,7 +24,7 @@ namespace nemosa {
 namespace {
 
 QString g_lastExecError;
-QString g_lastApplyTable;   // the table of the change request in flight, named in its error message
+QString g_lastApplyTable; // the table of the change request in flight, named in its error message
 QList<int> g_lastApplyFailedRows;
 QString g_lastApplyError;
 
@@ -82,7 +82,7 @@ int SendRequest(const QVariantList& request) {
         QVariant result = EmptyResult();
         s.IDStoreText = s.StoredConnText;
         TMidServerService service(QStringLiteral("0"));
-        service.SetDirectRows(true);   // in process: rows travel without their JSON and XML texts
+        service.SetDirectRows(true); // in process: rows travel without their JSON and XML texts
         const QString tag = QStringLiteral("La--");
         int count = service.DoHandshake(s.IDStoreText, tag, s.VerProgramText, QStringLiteral("."), request, result);
         if (count <= 0) {
@@ -146,7 +146,7 @@ void ProcessResult(const QVariantList& result) {
             return;
         }
         if (e2.isEmpty())
-            return;   // the query failed; the slot keeps its fresh, closed dataset
+            return; // the query failed; the slot keeps its fresh, closed dataset
         const std::shared_ptr<DataSet> ds = AdoSets().at(slot);
         try {
             XmlToDataSet(e2, *ds);
@@ -246,7 +246,7 @@ int RequestStoredProc(const QString& procName, int slot, const QStringList& name
 bool CodeExists(const QString& table, const QString& field, const QString& value) {
     return GlobalTable().IsOpen_CodeCheck(
         slot::CodeCheck, QStringLiteral("select * from ") + table + QStringLiteral(" where ") + field + QStringLiteral(" = ") +
-                SqlQuote(value));
+                             SqlQuote(value));
 }
 
 bool CodeExistsSql(const QString& sql) { return GlobalTable().IsOpen_CodeCheck(slot::CodeCheck, sql); }

@@ -12,9 +12,9 @@ namespace nemosa {
 /// What the request functions need from the program around them. Start-up installs these; each
 /// defaults to doing nothing.
 struct RequestHooks {
-    std::function<void()> ProcServerRead;   ///< re-read the server choice from the patch file
-    std::function<void()> DMRead;           ///< re-read the whole configuration after a fail-over
-    std::function<void(bool)> Busy;         ///< show (true) / restore (false) the busy cursor
+    std::function<void()> ProcServerRead; ///< re-read the server choice from the patch file
+    std::function<void()> DMRead;         ///< re-read the whole configuration after a fail-over
+    std::function<void(bool)> Busy;       ///< show (true) / restore (false) the busy cursor
 };
 RequestHooks& DataRequestHooks();
 

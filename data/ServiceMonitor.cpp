@@ -43,9 +43,21 @@ void ServiceMonitor::Clear() {
         g_clear();
 }
 
-int& ServiceMonitor::RequestCounter() { static int n = 0; return n; }
-int& ServiceMonitor::MonitorTicks() { static int n = 0; return n; }
-int& ServiceMonitor::PreparedCount() { static int n = 0; return n; }
-int& ServiceMonitor::DestroyedCount() { static int n = 0; return n; }
+int& ServiceMonitor::RequestCounter() {
+    static int n = 0;
+    return n;
+}
+int& ServiceMonitor::MonitorTicks() {
+    static int n = 0;
+    return n;
+}
+int& ServiceMonitor::PreparedCount() {
+    static int n = 0;
+    return n;
+}
+int& ServiceMonitor::DestroyedCount() {
+    static int n = 0;
+    return n;
+}
 
 } // namespace nemosa

@@ -10,10 +10,10 @@ namespace nemosa {
 struct HistoryRow {
     QString Store;
     QString Action;
-    QString Dir;        ///< decimal text
+    QString Dir; ///< decimal text
     bool Checked = false;
     QString Comment;
-    QString Date;       ///< " hh:mm:ss ; yyyy-mm-dd"
+    QString Date; ///< " hh:mm:ss ; yyyy-mm-dd"
     QString Status;
 };
 
@@ -39,7 +39,7 @@ public:
     static int& RequestCounter();
     static int& MonitorTicks();
     static int& PreparedCount();
-    static int& DestroyedCount();   ///< cycles 0..9
+    static int& DestroyedCount(); ///< cycles 0..9
 };
 
 } // namespace nemosa

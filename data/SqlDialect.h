@@ -20,16 +20,16 @@ namespace nemosa {
 ///   "SQLOLEDB.1", "SQLOLEDB", "MSOLEDBSQL", "SQLNCLI11", "SQLServer", "ODBC"
 ///                                              -> SQL Server through ODBC (Driver= names the driver)
 struct ConnectionSettings {
-    QString text;                     ///< the whole text as given
+    QString text; ///< the whole text as given
     QString provider;
     schema::Backend backend = schema::Backend::Sqlite;
-    QString dataSource;               ///< file path (SQLite) or host
+    QString dataSource; ///< file path (SQLite) or host
     int port = 0;
     QString catalog;
     QString user;
     QString password;
-    QString driver;                   ///< ODBC driver name
-    QMap<QString, QString> keys;      ///< every key, lower-cased
+    QString driver;              ///< ODBC driver name
+    QMap<QString, QString> keys; ///< every key, lower-cased
 };
 
 /// Reads a connection text; throws InputError for an unknown or missing provider.

@@ -15,7 +15,7 @@
 namespace nemosa {
 
 struct ProcedureParam {
-    QString name;      ///< as sent, e.g. "@fcomp"
+    QString name; ///< as sent, e.g. "@fcomp"
     QString value;
     int size = 0;
 };

@@ -128,7 +128,7 @@ void TQZTable::save(int adnum_, const QString& tbl, int keyv) {
     bool sent = true;
     // The marked rows in one pass, in the order a sort on state_chk gives them: new rows (1), then
     // changed rows (2), each in stored order, whatever the slot's filter.
-    QList<int> sentRows;   // stored rows, in the order they are sent
+    QList<int> sentRows; // stored rows, in the order they are sent
     try {
         const int chk = ds->FindField(QStringLiteral("state_chk"));
         if (chk < 0)
@@ -297,7 +297,7 @@ bool TQZTable::TablePost(int pGpr, const QString& TableName, const QString& pCDS
         if (pCDS == QStringLiteral("ADO"))
             ds = AdoSets().at(pGpr).get();
         else if (pCDS == QStringLiteral("CDS"))
-            ds = CdsSets().at(pGpr).get();   // cached changes have no filler; posting is all there is
+            ds = CdsSets().at(pGpr).get(); // cached changes have no filler; posting is all there is
         if (ds && (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert))
             ds->Post();
         return true;

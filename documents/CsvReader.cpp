@@ -44,7 +44,7 @@ bool CsvReader::parse(const QByteArray& bytes) {
     }
     QStringList row;
     QString field;
-    bool quoted = false;      // inside a quoted part
+    bool quoted = false; // inside a quoted part
     bool fieldStarted = false;
     int line = 1, quoteLine = 0;
     const qsizetype n = text.size();
@@ -52,10 +52,14 @@ bool CsvReader::parse(const QByteArray& bytes) {
         const QChar c = text.at(i);
         if (quoted) {
             if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) { field += c; ++i; }
-                else quoted = false;
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else
+                    quoted = false;
             } else {
-                if (c == QLatin1Char('\n')) ++line;
+                if (c == QLatin1Char('\n'))
+                    ++line;
                 field += c;
             }
             continue;
@@ -71,7 +75,8 @@ bool CsvReader::parse(const QByteArray& bytes) {
             if (row.size() >= xlsx::kMaxReadColumns)
                 return tooLarge(line, QStringLiteral("열이 %1개를 넘습니다").arg(xlsx::kMaxReadColumns));
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
             row.append(field);
             if (m_rows.size() >= xlsx::kMaxReadRows)
                 return tooLarge(line, QStringLiteral("행이 %1개를 넘습니다").arg(xlsx::kMaxReadRows));

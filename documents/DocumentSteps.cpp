@@ -146,7 +146,8 @@ QString ExportGridToExcel(const GridSource& grid) {
     QList<int> widths(n, 4);
     auto note = [&](int k, const QString& text) {
         int w = 0;
-        for (QChar c : text) w += c.unicode() >= 0x1100 ? 2 : 1;
+        for (QChar c : text)
+            w += c.unicode() >= 0x1100 ? 2 : 1;
         widths[k] = qMax(widths[k], w);
     };
     const int amountStyle = book.styles().withNumberFormat(0, QStringLiteral("#,##0.##"));

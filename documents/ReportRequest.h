@@ -11,9 +11,9 @@ QString BuildReportRequest(const QString& reportFile, const QString& mode, const
 
 /// The four pieces of a request text.
 struct ReportRequestParts {
-    QString reportFile;   ///< "RptPayList1.rpt", ...
-    QString mode;         ///< "EXCEL", "PDF", "PRINT" or empty
-    QString parameters;   ///< the report's own parameter text (fields joined by ";")
+    QString reportFile; ///< "RptPayList1.rpt", ...
+    QString mode;       ///< "EXCEL", "PDF", "PRINT" or empty
+    QString parameters; ///< the report's own parameter text (fields joined by ";")
     QString companyName;
 };
 

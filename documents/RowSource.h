@@ -7,7 +7,9 @@
 namespace nemosa {
 
 /// Kind of a source column as the document writers tell them apart.
-enum class FieldKind { Text, Integer, Float };
+enum class FieldKind { Text,
+                       Integer,
+                       Float };
 
 /// Rows of named columns that a document is filled from. The program's data sets are adapted to
 /// it; tests and small callers use MemoryRowSource.

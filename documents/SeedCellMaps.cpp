@@ -13,9 +13,8 @@ QString SeedCellMaps(QSqlDatabase& db) {
         return db.lastError().text();
     QSqlQuery exists(db), insert(db);
     // "row" is a key word in some dialects: the column names are quoted.
-    if (!exists.prepare(QStringLiteral("select count(*) from cm_excel where excel_cd = ? and \"row\" = ? and \"col\" = ?"))
-        || !insert.prepare(QStringLiteral("insert into cm_excel (excel_cd, isuse, datatype, eng, \"row\", \"col\") "
-                                          "values (?, ?, ?, ?, ?, ?)"))) {
+    if (!exists.prepare(QStringLiteral("select count(*) from cm_excel where excel_cd = ? and \"row\" = ? and \"col\" = ?")) || !insert.prepare(QStringLiteral("insert into cm_excel (excel_cd, isuse, datatype, eng, \"row\", \"col\") "
+                                                                                                                                                              "values (?, ?, ?, ?, ?, ?)"))) {
         const QString err = exists.lastError().isValid() ? exists.lastError().text() : insert.lastError().text();
         db.rollback();
         return err;

@@ -151,8 +151,7 @@ void TQZWriteExcel::writeValue(int row, int col, const QString& value) {
         const int style = ws.effectiveStyle(row, col);
         if (grouped && m_book->styles().numberFormat(style) == QLatin1String("General")) {
             const bool decimals = value.contains(QLatin1Char('.'));
-            ws.setStyle(row, col, m_book->styles().withNumberFormat(style, decimals ? QStringLiteral("#,##0.00")
-                                                                                    : QStringLiteral("#,##0")));
+            ws.setStyle(row, col, m_book->styles().withNumberFormat(style, decimals ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0")));
         }
         return;
     }
@@ -209,8 +208,10 @@ void TQZWriteExcel::Write_Allign(int FRow1, int FRow2, const QString& FCol1, con
     for (int r = qMin(FRow1, FRow2); r <= qMax(FRow1, FRow2); ++r)
         for (int c = c1; c <= c2; ++c)
             m_sheet->setStyle(r, c, m_book->styles().withHorizontal(m_sheet->effectiveStyle(r, c), h));
-    m_selTop = qMin(FRow1, FRow2); m_selBottom = qMax(FRow1, FRow2);
-    m_selLeft = c1; m_selRight = c2;
+    m_selTop = qMin(FRow1, FRow2);
+    m_selBottom = qMax(FRow1, FRow2);
+    m_selLeft = c1;
+    m_selRight = c2;
 }
 
 void TQZWriteExcel::Write_Single_Append(int Row, int, const QString&, int) {
@@ -269,8 +270,8 @@ void TQZWriteExcel::Write_DataSet(const RowSource& DataSet, const QVariantList& 
                 throw InputError(QStringLiteral("%1 항목이 자료에 없습니다.").arg(field));
             const QVariant v = DataSet.value(r, c);
             const QString text = DataSet.columnKind(c) == FieldKind::Text
-                ? QLatin1Char('\'') + FieldText(v)
-                : FieldText(v);
+                                     ? QLatin1Char('\'') + FieldText(v)
+                                     : FieldText(v);
             writeValue(ExcelRowCursor, ColVar.value(i).toInt(), text);
         }
     }

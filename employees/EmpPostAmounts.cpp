@@ -35,8 +35,17 @@ const SlotNames& Slots() {
 // The columns the amounts step writes. They are gathered flat and go into the row in name order at
 // the end, each write placed right after the one before instead of searched for from the row's root.
 enum OutColumn {
-    MonStr1, Monkb, Kb1, Sikb1 = Kb1 + 8, Sikb2, TotTime, TotTimeJ, BucketTime,
-    BucketStr = BucketTime + 17, MonStr2 = BucketStr + 17, OutColumnCount
+    MonStr1,
+    Monkb,
+    Kb1,
+    Sikb1 = Kb1 + 8,
+    Sikb2,
+    TotTime,
+    TotTimeJ,
+    BucketTime,
+    BucketStr = BucketTime + 17,
+    MonStr2 = BucketStr + 17,
+    OutColumnCount
 };
 
 struct OutNames {

@@ -12,7 +12,7 @@ struct WageStructureResult {
     bool ok = true;         ///< false: `error` holds the text shown to the user and `row` is unchanged
     bool generated = false; ///< a generator ran (known work type and a "40시간" company)
     QString error;
-    QVariantMap row;        ///< the hx_emppay row after the run
+    QVariantMap row; ///< the hx_emppay row after the run
 };
 
 /// Generates the wage structure of one employee: `emp` (hx_emp), `comp` (hx_comp), `payitem`

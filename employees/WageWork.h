@@ -41,9 +41,9 @@ struct WageRowsIn {
 
 struct WageWork {
     RestRegime regime = RestRegime::None;
-    double overtimeRate = 1.5;                     ///< company overtime rate (Is44)
+    double overtimeRate = 1.5; ///< company overtime rate (Is44)
     QString overtimeRateText = QStringLiteral("1.5");
-    double paidRestHours = 1.0;                    ///< paid hours of a paid day off (is411)
+    double paidRestHours = 1.0; ///< paid hours of a paid day off (is411)
     QString paidRestText = QStringLiteral("1");
     double r1 = 0, r2 = 0, r3 = 0, r4 = 0, r5 = 0; ///< overtime, holiday, special, night, holiday beyond 8
     QString t1, t2, t3, t4, t5;                    ///< the same rates as texts, for the formulas
@@ -69,7 +69,11 @@ enum class Schedule {
     Td1, ///< weekday of day work
     Ts1, ///< Saturday of day work
     Tu1, ///< holiday of day work
-    Td2a, Td2b, Td3a, Td3b, Td3c,
+    Td2a,
+    Td2b,
+    Td3a,
+    Td3b,
+    Td3c,
 };
 
 /// Net hours of a schedule row: begin, end and break of its columns ("td1_begin", "td1_end", "td1_hyu").

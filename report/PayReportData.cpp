@@ -19,7 +19,7 @@ struct PayMonth {
     PayItemNames names;
     const DataSet* rows = nullptr;
     QList<int> printed;
-    QList<int> allowances;   // slots shown, in list order
+    QList<int> allowances; // slots shown, in list order
     QList<int> deductions;
 };
 
@@ -75,7 +75,7 @@ QString SexText(const QString& issex, const QString& jumin) {
     if (d.size() < 7)
         return QString();
     const QChar g = d[6];
-    return (g == u'1' || g == u'3' || g == u'5' || g == u'7') ? QStringLiteral("남")
+    return (g == u'1' || g == u'3' || g == u'5' || g == u'7')   ? QStringLiteral("남")
            : (g == u'2' || g == u'4' || g == u'6' || g == u'8') ? QStringLiteral("여")
                                                                 : QString();
 }
@@ -202,8 +202,7 @@ ReportDocument PaySlipReport(const PayReportParameters& p, int perPage) {
                    {QStringLiteral("휴일근로시간"), Hours(NumberOf(ds, r, QStringLiteral("ki_time4")))},
                    {QStringLiteral("야간근로시간"), Hours(NumberOf(ds, r, QStringLiteral("ki_time5")))},
                    {QStringLiteral("급여구분"), p.kind}};
-        b.columns = {{QStringLiteral("구분"), 0.8}, {QStringLiteral("항목"), 1.8},
-                     {QStringLiteral("금액"), 1.6, true}, {QStringLiteral("계산방법"), 5}};
+        b.columns = {{QStringLiteral("구분"), 0.8}, {QStringLiteral("항목"), 1.8}, {QStringLiteral("금액"), 1.6, true}, {QStringLiteral("계산방법"), 5}};
         for (int n : AllowanceOrder()) {
             const QString slot = SlotName("kb", n);
             const double v = NumberOf(ds, r, slot);
@@ -242,8 +241,7 @@ ReportDocument TransferReport(const PayReportParameters& p, QString& csv) {
     doc.period = Period(p);
     doc.baseName = BaseName(doc.title, p);
     ReportBlock b;
-    b.columns = {{QStringLiteral("번호"), 0.6, true}, {QStringLiteral("사원번호"), 1.2}, {QStringLiteral("성명"), 1.4},
-                 {QStringLiteral("은행"), 1.4},      {QStringLiteral("계좌번호"), 2.4}, {QStringLiteral("실지급액"), 1.6, true}};
+    b.columns = {{QStringLiteral("번호"), 0.6, true}, {QStringLiteral("사원번호"), 1.2}, {QStringLiteral("성명"), 1.4}, {QStringLiteral("은행"), 1.4}, {QStringLiteral("계좌번호"), 2.4}, {QStringLiteral("실지급액"), 1.6, true}};
     csv = QStringLiteral("은행,계좌번호,예금주,이체금액,사원번호\r\n");
     QStringList missing;
     double total = 0;

@@ -50,15 +50,11 @@ ReportDocument LeaveLedgerReport(const LeaveReportParameters& p) {
     ReportDocument doc;
     doc.title = QStringLiteral("연차유급휴가 관리대장");
     doc.companyName = company.name;
-    doc.period = QStringLiteral("%1년 · %2").arg(p.year, p.perEmployee ? QStringLiteral("개별기산 (입사일 기준)")
-                                                                     : QStringLiteral("일괄기산 (1월 1일 기준)"));
-    doc.baseName = QStringLiteral("연차휴가대장_%1_%2").arg(p.year, p.perEmployee ? QStringLiteral("개별기산")
-                                                                                : QStringLiteral("일괄기산"));
+    doc.period = QStringLiteral("%1년 · %2").arg(p.year, p.perEmployee ? QStringLiteral("개별기산 (입사일 기준)") : QStringLiteral("일괄기산 (1월 1일 기준)"));
+    doc.baseName = QStringLiteral("연차휴가대장_%1_%2").arg(p.year, p.perEmployee ? QStringLiteral("개별기산") : QStringLiteral("일괄기산"));
     doc.landscape = true;
     ReportBlock b;
-    b.columns = {{QStringLiteral("번호"), 0.6, true}, {QStringLiteral("성명"), 1.4},   {QStringLiteral("입사일"), 1.6},
-                 {QStringLiteral("기산일"), 1.6},      {QStringLiteral("근속년수"), 0.8, true},
-                 {QStringLiteral("발생일수"), 0.8, true}};
+    b.columns = {{QStringLiteral("번호"), 0.6, true}, {QStringLiteral("성명"), 1.4}, {QStringLiteral("입사일"), 1.6}, {QStringLiteral("기산일"), 1.6}, {QStringLiteral("근속년수"), 0.8, true}, {QStringLiteral("발생일수"), 0.8, true}};
     for (int m = 1; m <= 12; ++m)
         b.columns.append({QStringLiteral("%1월").arg(m), 0.6, true});
     b.columns.append({QStringLiteral("사용계"), 0.8, true});
@@ -98,12 +94,7 @@ ReportDocument EmployeeListReport(const QString& comp) {
     doc.baseName = QStringLiteral("근로자명부_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     doc.landscape = true;
     ReportBlock b;
-    b.columns = {{QStringLiteral("번호"), 0.6, true},        {QStringLiteral("사원번호"), 1},
-                 {QStringLiteral("성명"), 1.2},              {QStringLiteral("주민등록번호"), 1.8},
-                 {QStringLiteral("입사일"), 1.4},            {QStringLiteral("직급"), 1},
-                 {QStringLiteral("급여형태"), 1},            {QStringLiteral("근로형태"), 1},
-                 {QStringLiteral("계약형태"), 1},            {QStringLiteral("전화번호"), 1.6},
-                 {QStringLiteral("주소"), 3.5},              {QStringLiteral("재직"), 0.8}};
+    b.columns = {{QStringLiteral("번호"), 0.6, true}, {QStringLiteral("사원번호"), 1}, {QStringLiteral("성명"), 1.2}, {QStringLiteral("주민등록번호"), 1.8}, {QStringLiteral("입사일"), 1.4}, {QStringLiteral("직급"), 1}, {QStringLiteral("급여형태"), 1}, {QStringLiteral("근로형태"), 1}, {QStringLiteral("계약형태"), 1}, {QStringLiteral("전화번호"), 1.6}, {QStringLiteral("주소"), 3.5}, {QStringLiteral("재직"), 0.8}};
     for (int r = 0; r < ds.RecordCount(); ++r) {
         QString state = TextOf(ds, r, QStringLiteral("div_tae"));
         const QString out = TextOf(ds, r, QStringLiteral("tae_taejik_dt"));

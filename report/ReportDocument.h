@@ -11,8 +11,8 @@ namespace nemosa::report {
 
 struct ReportColumn {
     QString title;
-    double width = 1;       ///< share of the table width
-    bool number = false;    ///< right-aligned (numbers), else left
+    double width = 1;    ///< share of the table width
+    bool number = false; ///< right-aligned (numbers), else left
 };
 
 /// One block: an optional caption, labelled facts drawn as a grid of pairs, then a table with an
@@ -23,15 +23,15 @@ struct ReportBlock {
     int factsPerLine = 3;
     QList<ReportColumn> columns;
     QList<QStringList> rows;
-    QStringList totals;      ///< empty: no totals row
-    QString note;            ///< a line under the table (e.g. "계산방법은 ...")
+    QStringList totals; ///< empty: no totals row
+    QString note;       ///< a line under the table (e.g. "계산방법은 ...")
 };
 
 struct ReportDocument {
-    QString title;           ///< "임금대장"
+    QString title; ///< "임금대장"
     QString companyName;
-    QString period;          ///< "2024년 01월 급여" ...
-    QString baseName;        ///< file name without extension
+    QString period;   ///< "2024년 01월 급여" ...
+    QString baseName; ///< file name without extension
     bool landscape = false;
     /// 0: the blocks follow one another; n: every block gets one n-th of a page, n to a page
     /// (pay slips one or two a page).

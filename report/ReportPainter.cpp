@@ -19,7 +19,9 @@ namespace {
 
 // One thing to draw on a page.
 struct Op {
-    enum Kind { Text, Cell, Line } kind = Text;
+    enum Kind { Text,
+                Cell,
+                Line } kind = Text;
     QRectF rect;
     QString text;
     int flags = 0;

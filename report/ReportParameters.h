@@ -11,12 +11,12 @@ namespace nemosa::report {
 /// pay date and the codes not to print.
 struct PayReportParameters {
     QString comp;
-    QString year;          ///< "2024"
-    QString month;         ///< "01".."12"
-    QString kind;          ///< "급여", "상여", "기타"
-    QString payType;       ///< ledger only: "", "전체", "월급제", "시급제"
-    QString payDate;       ///< "2024-01-25"
-    QStringList excluded;  ///< employee codes
+    QString year;         ///< "2024"
+    QString month;        ///< "01".."12"
+    QString kind;         ///< "급여", "상여", "기타"
+    QString payType;      ///< ledger only: "", "전체", "월급제", "시급제"
+    QString payDate;      ///< "2024-01-25"
+    QStringList excluded; ///< employee codes
 };
 
 /// comp;year;month;kind;pay type;pay date;exclusions ("RptPayList1.rpt").

@@ -38,10 +38,10 @@ QString SlotName(const char* prefix, int n) {
 
 PayItemNames ReadPayItemNames(const QString& comp) {
     PayItemNames names;
-    const QStringList kb{QStringLiteral("기본급"),       QStringLiteral("연장근로수당"), QStringLiteral("휴일근로수당"),
-                         QStringLiteral("야간근로수당"), QString(),                      QString(),
-                         QStringLiteral("특근수당"),     QStringLiteral("주휴수당")};
-    const QStringList kong{QStringLiteral("소득세"),   QStringLiteral("지방소득세"),   QStringLiteral("국민연금"),
+    const QStringList kb{QStringLiteral("기본급"), QStringLiteral("연장근로수당"), QStringLiteral("휴일근로수당"),
+                         QStringLiteral("야간근로수당"), QString(), QString(),
+                         QStringLiteral("특근수당"), QStringLiteral("주휴수당")};
+    const QStringList kong{QStringLiteral("소득세"), QStringLiteral("지방소득세"), QStringLiteral("국민연금"),
                            QStringLiteral("건강보험"), QStringLiteral("장기요양보험"), QStringLiteral("고용보험")};
     const DataSet& ds = OpenRows(CompanyRowsSql(QStringLiteral("hx_payitem"), comp), SlotPayItems);
     for (int n = 1; n <= 16; ++n) {
@@ -71,9 +71,10 @@ QString BirthDateOf(const QString& jumin) {
     if (!ok)
         return QString();
     const QChar g = digits[6];
-    const QString century = (g == u'1' || g == u'2' || g == u'5' || g == u'6') ? QStringLiteral("19")
+    const QString century = (g == u'1' || g == u'2' || g == u'5' || g == u'6')   ? QStringLiteral("19")
                             : (g == u'3' || g == u'4' || g == u'7' || g == u'8') ? QStringLiteral("20")
-                            : (g == u'9' || g == u'0') ? QStringLiteral("18") : QString();
+                            : (g == u'9' || g == u'0')                           ? QStringLiteral("18")
+                                                                                 : QString();
     if (century.isEmpty())
         return QString();
     return century + digits.mid(0, 2) + u'-' + digits.mid(2, 2) + u'-' + digits.mid(4, 2);

@@ -59,7 +59,7 @@ double TextNumber(const QString& text) {
 const QStringList& KntaeDayTypes() {
     static const QStringList types = {
         QStringLiteral("정상근무"), QStringLiteral("초과근무"), QStringLiteral("주휴일"),
-        QStringLiteral("정휴일"),   QStringLiteral("무급휴일"), QStringLiteral("정휴가"),
+        QStringLiteral("정휴일"), QStringLiteral("무급휴일"), QStringLiteral("정휴가"),
         QStringLiteral("년차휴가"), QStringLiteral("생리휴가"), QStringLiteral("무급휴가")};
     return types;
 }
@@ -113,8 +113,11 @@ double calc_ya(const QString& B, const QString& E) {
 
 void CheckDayTimes(const KntaeDay& day) {
     const std::pair<const QString*, const char16_t*> cells[] = {
-        {&day.kn_begin, u"시업시각"}, {&day.kn_end, u"종업시각"}, {&day.kn_hyu, u"휴게시간"},
-        {&day.sp_begin, u"특근시업"}, {&day.sp_end, u"특근종업"}};
+        {&day.kn_begin, u"시업시각"},
+        {&day.kn_end, u"종업시각"},
+        {&day.kn_hyu, u"휴게시간"},
+        {&day.sp_begin, u"특근시업"},
+        {&day.sp_end, u"특근종업"}};
     for (const auto& [value, caption] : cells)
         if (!value->isEmpty() && !IsTimeOfDay(*value))
             throw InputError(QStringLiteral("%1 %2 '%3': 형태를 08:00  방식으로 입력바랍니다.")

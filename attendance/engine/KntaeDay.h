@@ -9,16 +9,16 @@ namespace nemosa {
 
 /// One day of hx_kntae as the calculation sees it.
 struct KntaeDay {
-    QString dt;         ///< "yyyy-mm-dd"
-    QString dt_week;    ///< "월" … "토", "일"
-    QString div_knro;   ///< day type
+    QString dt;       ///< "yyyy-mm-dd"
+    QString dt_week;  ///< "월" … "토", "일"
+    QString div_knro; ///< day type
     QString kn_begin, kn_end, kn_hyu;
     QString sp_begin, sp_end;
-    QString div_kong;   ///< absence kind, empty for none
+    QString div_kong; ///< absence kind, empty for none
     double kongs_time = 0;
     double tot_time = 0;
     double sil_time = 0;
-    std::array<double, 7> ki_time{};   ///< ki_time1 … ki_time7 at [0] … [6]
+    std::array<double, 7> ki_time{}; ///< ki_time1 … ki_time7 at [0] … [6]
 
     double& ki(int n) { return ki_time[static_cast<size_t>(n - 1)]; }
     double ki(int n) const { return ki_time[static_cast<size_t>(n - 1)]; }
@@ -26,19 +26,19 @@ struct KntaeDay {
 
 /// The employee's figures the calculation reads (hx_emp).
 struct KntaeEmp {
-    double hal_rate1 = 0;   ///< overtime
-    double hal_rate2 = 0;   ///< holiday work
-    double hal_rate3 = 0;   ///< special work
-    double hal_rate4 = 0;   ///< night work
-    QString isyahyu;        ///< "무급": the break is unpaid within night hours too
+    double hal_rate1 = 0; ///< overtime
+    double hal_rate2 = 0; ///< holiday work
+    double hal_rate3 = 0; ///< special work
+    double hal_rate4 = 0; ///< night work
+    QString isyahyu;      ///< "무급": the break is unpaid within night hours too
 };
 
 /// The company's figures the calculation reads (hx_comp).
 struct KntaeComp {
-    QString is40;    ///< "40시간" turns the calculation on
-    QString is41;    ///< Saturday regime
-    QString is411;   ///< paid hours of a Saturday under the paid regimes
-    QString is44;    ///< company overtime rate
+    QString is40;  ///< "40시간" turns the calculation on
+    QString is41;  ///< Saturday regime
+    QString is411; ///< paid hours of a Saturday under the paid regimes
+    QString is44;  ///< company overtime rate
 };
 
 /// The hours from a to b, past midnight when the hour of a is not below the hour of b; 0 when a

@@ -10,20 +10,20 @@ namespace nemosa {
 
 /// A day of the company calendar (hx_cal).
 struct KntaeCalendarDay {
-    QString cal_cd;     ///< "yyyy-mm-dd"
+    QString cal_cd; ///< "yyyy-mm-dd"
     QString cal_week;
     QString cal_div;
 };
 
 /// What month generation reads from the employee (hx_emp).
 struct KntaeSchedule {
-    QString knro_type;   ///< "상근제", "2교대제", "3교대제"
-    QString td1_begin, td1_end, td1_hyu;   ///< weekday, day work
-    QString ts1_begin, ts1_end, ts1_hyu;   ///< Saturday, day work
+    QString knro_type;                   ///< "상근제", "2교대제", "3교대제"
+    QString td1_begin, td1_end, td1_hyu; ///< weekday, day work
+    QString ts1_begin, ts1_end, ts1_hyu; ///< Saturday, day work
     QString td2a_begin, td2a_end, td2a_hyu;
     QString td3a_begin, td3a_end, td3a_hyu;
-    QString dt_ipsa;         ///< entry date
-    QString tae_taejik_dt;   ///< exit date, may be empty
+    QString dt_ipsa;       ///< entry date
+    QString tae_taejik_dt; ///< exit date, may be empty
 };
 
 /// The month's days for one employee, in calendar order, not yet calculated: days from the exit date

@@ -10,7 +10,7 @@ namespace nemosa {
 
 /// What the weekly paid holiday looks at in an earlier day.
 struct KntaeMark {
-    QString dt;        ///< "yyyy-mm-dd"
+    QString dt; ///< "yyyy-mm-dd"
     QString dt_week;
     QString div_kong;
 };
@@ -28,7 +28,7 @@ double WorkedHours(const KntaeDay& day);
 
 /// A Monday-to-Sunday week whose worked hours exceed the limit.
 struct LongWeek {
-    QString monday;   ///< "yyyy-mm-dd"
+    QString monday; ///< "yyyy-mm-dd"
     QString sunday;
     double hours = 0;
 };

@@ -96,7 +96,7 @@ KntaeBatchSummary GenerateAttendanceMonth(const QString& compCode, const QString
             summary.kept += int(have.size());
 
             QList<KntaeDay> all = before.value(code).days + mine.days;
-            QList<int> rows = mine.rows;   // the employee's rows of the month in `days`
+            QList<int> rows = mine.rows; // the employee's rows of the month in `days`
             for (KntaeDay d : GenerateKntaeMonth(calendar, ReadKntaeSchedule(emps))) {
                 if (have.contains(d.dt))
                     continue;

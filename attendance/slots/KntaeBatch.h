@@ -17,11 +17,11 @@ struct EmployeeLongWeek {
 /// The outcome of one month generation.
 struct KntaeBatchSummary {
     bool ok = true;
-    QString error;          ///< why the run stopped; nothing was saved then
-    int employees = 0;      ///< employees generated for
-    int added = 0;          ///< days generated and inserted
-    int kept = 0;           ///< days already stored, left as they were
-    int holidays = 0;       ///< Sundays credited with the weekly paid holiday
+    QString error;     ///< why the run stopped; nothing was saved then
+    int employees = 0; ///< employees generated for
+    int added = 0;     ///< days generated and inserted
+    int kept = 0;      ///< days already stored, left as they were
+    int holidays = 0;  ///< Sundays credited with the weekly paid holiday
     QList<EmployeeLongWeek> longWeeks;
 };
 

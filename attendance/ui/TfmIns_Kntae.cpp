@@ -38,10 +38,14 @@ const QString kEmpCd = QStringLiteral("emp_cd");
 // The figure panel beside the grid: field, caption.
 const QList<QPair<QString, QString>>& FigureFields() {
     static const QList<QPair<QString, QString>> fields = {
-        {QStringLiteral("tot_time"), QStringLiteral("총근로시간")}, {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
-        {QStringLiteral("ki_time1"), QStringLiteral("기본시간")},   {QStringLiteral("ki_time2"), QStringLiteral("주휴시간")},
-        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},   {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
-        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},   {QStringLiteral("ki_time6"), QStringLiteral("특근시간")},
+        {QStringLiteral("tot_time"), QStringLiteral("총근로시간")},
+        {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
+        {QStringLiteral("ki_time1"), QStringLiteral("기본시간")},
+        {QStringLiteral("ki_time2"), QStringLiteral("주휴시간")},
+        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},
+        {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
+        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},
+        {QStringLiteral("ki_time6"), QStringLiteral("특근시간")},
         {QStringLiteral("ki_time7"), QStringLiteral("휴일8시간초과")}};
     return fields;
 }
@@ -56,8 +60,8 @@ void Kntae_BeforePost(DataSet& ds) {
 
 } // namespace
 
-QColor TfmIns_Kntae::HolidayColour() { return QColor(0xFF, 0x80, 0x00); }   // $0080FF
-QColor TfmIns_Kntae::LeaveColour() { return QColor(0x00, 0xFF, 0x00); }     // $00FF00
+QColor TfmIns_Kntae::HolidayColour() { return QColor(0xFF, 0x80, 0x00); } // $0080FF
+QColor TfmIns_Kntae::LeaveColour() { return QColor(0x00, 0xFF, 0x00); }   // $00FF00
 
 TfmIns_Kntae::TfmIns_Kntae(QWidget* parent) : TWorkDialog(parent) {
     setObjectName(QStringLiteral("fmIns_Kntae"));
@@ -65,7 +69,7 @@ TfmIns_Kntae::TfmIns_Kntae(QWidget* parent) : TWorkDialog(parent) {
     resize(1300, 700);
     auto* layout = new QVBoxLayout(this);
     const ToolButtons tools = AddToolButtons(layout);
-    tools.add->hide();   // days come from the month generation, never one by one
+    tools.add->hide(); // days come from the month generation, never one by one
     connect(tools.post, &QPushButton::clicked, this, &TfmIns_Kntae::btnPostClick);
     connect(tools.del, &QPushButton::clicked, this, &TfmIns_Kntae::btnDeleteClick);
     connect(tools.close, &QPushButton::clicked, this, &TfmIns_Kntae::btnCloseClick);
@@ -152,11 +156,16 @@ void TfmIns_Kntae::buildGrids() {
     connect(&m_empModel, &DataSetModel::dataSetCurrentChanged, this, [this] { GRDEmpFocusedRecordChanged(); });
 
     const QList<QPair<QString, QString>> columns = {
-        {QStringLiteral("div_knro"), QStringLiteral("근로구분")}, {QStringLiteral("dt"), QStringLiteral("일자")},
-        {QStringLiteral("dt_week"), QStringLiteral("요일")},      {QStringLiteral("kn_begin"), QStringLiteral("시업시각")},
-        {QStringLiteral("kn_end"), QStringLiteral("종업시각")},   {QStringLiteral("kn_hyu"), QStringLiteral("휴게시간")},
-        {QStringLiteral("sp_begin"), QStringLiteral("특근시업")}, {QStringLiteral("sp_end"), QStringLiteral("특근종업")},
-        {QStringLiteral("div_kong"), QStringLiteral("근태구분")}, {QStringLiteral("kongs_time"), QStringLiteral("공제시간")}};
+        {QStringLiteral("div_knro"), QStringLiteral("근로구분")},
+        {QStringLiteral("dt"), QStringLiteral("일자")},
+        {QStringLiteral("dt_week"), QStringLiteral("요일")},
+        {QStringLiteral("kn_begin"), QStringLiteral("시업시각")},
+        {QStringLiteral("kn_end"), QStringLiteral("종업시각")},
+        {QStringLiteral("kn_hyu"), QStringLiteral("휴게시간")},
+        {QStringLiteral("sp_begin"), QStringLiteral("특근시업")},
+        {QStringLiteral("sp_end"), QStringLiteral("특근종업")},
+        {QStringLiteral("div_kong"), QStringLiteral("근태구분")},
+        {QStringLiteral("kongs_time"), QStringLiteral("공제시간")}};
     QStringList fields;
     for (const auto& [field, caption] : columns) {
         fields << field;
@@ -189,7 +198,8 @@ void TfmIns_Kntae::buildGrids() {
 
     m_dayGrid->setItemDelegateForColumn(0, new ComboCellDelegate(KntaeDayTypes(), {}, m_dayGrid));
     m_dayGrid->setItemDelegateForColumn(
-        8, new ComboCellDelegate(KntaeAbsenceKinds(), [this] { GRDKntaeColumn9PropertiesChange(); }, m_dayGrid));
+        8, new ComboCellDelegate(
+               KntaeAbsenceKinds(), [this] { GRDKntaeColumn9PropertiesChange(); }, m_dayGrid));
     for (int col = 3; col <= 7; ++col) {
         const bool special = col >= 6;
         m_dayGrid->setItemDelegateForColumn(

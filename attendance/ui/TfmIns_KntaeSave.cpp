@@ -105,10 +105,10 @@ void TfmIns_Kntae::Time_Sum() {
     const QString comp = Session().CurrentCompCode;
     TQZTable& t = GlobalTable();
     t.IsOpen_Data(slot::Sundays, QStringLiteral("select * from hx_kntae where comp_cd = ") + SqlQuote(comp) +
-                                           QStringLiteral(" and dt_mon = ") + SqlQuote(m_amon) +
-                                           QStringLiteral(" and emp_cd = ") + SqlQuote(m_currentEmpCode) +
-                                           QStringLiteral(" and dt_week = ") + SqlQuote(QStringLiteral("일")) +
-                                           QStringLiteral(" order by dt"));
+                                     QStringLiteral(" and dt_mon = ") + SqlQuote(m_amon) +
+                                     QStringLiteral(" and emp_cd = ") + SqlQuote(m_currentEmpCode) +
+                                     QStringLiteral(" and dt_week = ") + SqlQuote(QStringLiteral("일")) +
+                                     QStringLiteral(" order by dt"));
     DataSet& sundays = AdoSets()[slot::Sundays];
     if (sundays.IsEmpty())
         return;
@@ -116,8 +116,8 @@ void TfmIns_Kntae::Time_Sum() {
     sundays.Last();
     const QString lastSunday = sundays.Text(QStringLiteral("dt"));
     t.IsOpen_Data(slot::PrevMonthDays, QStringLiteral("select comp_cd, emp_cd, dt, div_kong, dt_week from hx_kntae where comp_cd = ") +
-                          SqlQuote(comp) + QStringLiteral(" and emp_cd = ") + SqlQuote(m_currentEmpCode) +
-                          QStringLiteral(" and dt < ") + SqlQuote(lastSunday) + QStringLiteral(" order by dt"));
+                                           SqlQuote(comp) + QStringLiteral(" and emp_cd = ") + SqlQuote(m_currentEmpCode) +
+                                           QStringLiteral(" and dt < ") + SqlQuote(lastSunday) + QStringLiteral(" order by dt"));
     const DataSet& before = AdoSets()[slot::PrevMonthDays];
     QList<KntaeMark> marks;
     for (int r = 0; r < before.RecordCount(); ++r)

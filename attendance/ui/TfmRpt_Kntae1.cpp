@@ -76,11 +76,16 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     m_monGrid = new QTableView;
     m_monGrid->setObjectName(QStringLiteral("DBGrid_mon"));
     const QList<QPair<QString, QString>> monthColumns = {
-        {QStringLiteral("dt_mon"), QStringLiteral("월")},         {QStringLiteral("emp_nm"), QStringLiteral("사원")},
-        {QStringLiteral("tot_time"), QStringLiteral("전체시간")}, {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
-        {QStringLiteral("ki_time1"), QStringLiteral("기본근로")}, {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
-        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")}, {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
-        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")}, {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
+        {QStringLiteral("dt_mon"), QStringLiteral("월")},
+        {QStringLiteral("emp_nm"), QStringLiteral("사원")},
+        {QStringLiteral("tot_time"), QStringLiteral("전체시간")},
+        {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
+        {QStringLiteral("ki_time1"), QStringLiteral("기본근로")},
+        {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
+        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},
+        {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
+        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},
+        {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
     QStringList fields;
     for (const auto& [field, caption] : monthColumns) {
         fields << field;
@@ -108,14 +113,22 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     m_dayGrid = new QTableView;
     m_dayGrid->setObjectName(QStringLiteral("DBGrid_day"));
     const QList<QPair<QString, QString>> dayColumns = {
-        {QStringLiteral("dt"), QStringLiteral("일자")},           {QStringLiteral("div_knro"), QStringLiteral("근로구분")},
-        {QStringLiteral("kn_begin"), QStringLiteral("시업시각")}, {QStringLiteral("kn_end"), QStringLiteral("종업시각")},
-        {QStringLiteral("sp_begin"), QStringLiteral("특근시업")}, {QStringLiteral("sp_end"), QStringLiteral("특근종업")},
-        {QStringLiteral("div_kong"), QStringLiteral("항목구분")}, {QStringLiteral("kongs_time"), QStringLiteral("공제시간")},
-        {QStringLiteral("tot_time"), QStringLiteral("전체시간")}, {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
-        {QStringLiteral("ki_time1"), QStringLiteral("기본근로")}, {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
-        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")}, {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
-        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")}, {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
+        {QStringLiteral("dt"), QStringLiteral("일자")},
+        {QStringLiteral("div_knro"), QStringLiteral("근로구분")},
+        {QStringLiteral("kn_begin"), QStringLiteral("시업시각")},
+        {QStringLiteral("kn_end"), QStringLiteral("종업시각")},
+        {QStringLiteral("sp_begin"), QStringLiteral("특근시업")},
+        {QStringLiteral("sp_end"), QStringLiteral("특근종업")},
+        {QStringLiteral("div_kong"), QStringLiteral("항목구분")},
+        {QStringLiteral("kongs_time"), QStringLiteral("공제시간")},
+        {QStringLiteral("tot_time"), QStringLiteral("전체시간")},
+        {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
+        {QStringLiteral("ki_time1"), QStringLiteral("기본근로")},
+        {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
+        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},
+        {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
+        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},
+        {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
     fields.clear();
     for (const auto& [field, caption] : dayColumns) {
         fields << field;
@@ -140,7 +153,7 @@ void TfmRpt_Kntae1::FormShow() {
     WorkMonthBoxes{m_year, m_month}.ShowWorkMonth();
     RunShowingErrors([] {
         GlobalTable().IsOpen_Data(slot::Emp, QStringLiteral("select * from hx_emp where comp_cd = ") +
-                                                             SqlQuote(Session().CurrentCompCode));
+                                                 SqlQuote(Session().CurrentCompCode));
     });
 }
 

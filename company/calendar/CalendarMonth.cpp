@@ -9,7 +9,7 @@ namespace nemosa {
 
 const QStringList& CalendarDayKinds() {
     static const QStringList kinds = {QStringLiteral("정상근무"), QStringLiteral("초과근무"), QStringLiteral("정휴일"),
-                                      QStringLiteral("무급휴일"), QStringLiteral("주휴일"),   QStringLiteral("정휴가")};
+                                      QStringLiteral("무급휴일"), QStringLiteral("주휴일"), QStringLiteral("정휴가")};
     return kinds;
 }
 

@@ -8,10 +8,10 @@ namespace nemosa {
 
 /// One generated day of the company calendar (a row of hx_cal without the company code).
 struct CalendarDay {
-    QString cal_cd;    ///< "yyyy-mm-dd"
-    QString cal_week;  ///< "일" … "토"
-    QString cal_div;   ///< kind of day
-    QString cal_mon;   ///< "yyyy-mm"
+    QString cal_cd;   ///< "yyyy-mm-dd"
+    QString cal_week; ///< "일" … "토"
+    QString cal_div;  ///< kind of day
+    QString cal_mon;  ///< "yyyy-mm"
 };
 
 /// The six kinds of day, in the order the day-kind box offers them.

@@ -27,8 +27,8 @@ QString DaysJson(const QList<CalendarDay>& days) {
 
 bool CalendarStore::MonthStored(const QString& comp, const QString& month) {
     return GlobalTable().IsOpen_CodeCheck(slot::CalendarWork, QStringLiteral("select cal_cd from hx_cal where comp_cd = ") +
-                                                         SqlQuote(comp) + QStringLiteral(" and cal_mon = ") +
-                                                         SqlQuote(month));
+                                                                  SqlQuote(comp) + QStringLiteral(" and cal_mon = ") +
+                                                                  SqlQuote(month));
 }
 
 void CalendarStore::InstallProcedure() {

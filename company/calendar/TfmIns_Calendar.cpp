@@ -216,7 +216,7 @@ void TfmIns_Calendar::btnPostClick() {
                                    1);
         });
     if (!saved)
-        return;   // the edits stay in the list
+        return; // the edits stay in the list
     btnSearchClick();
     AdoSets()[slot::Calendar].First();
 }

@@ -58,7 +58,7 @@ private:
     QLineEdit* m_date = nullptr;
     QTableView* m_grid = nullptr;
     QString m_amon;
-    QString m_replaceMonth;   ///< a stored month generated again, replaced whole by the next save
+    QString m_replaceMonth; ///< a stored month generated again, replaced whole by the next save
 };
 
 /// Shows the calendar modally at the session's child position.

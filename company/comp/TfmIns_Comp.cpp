@@ -41,7 +41,7 @@ TfmIns_Comp::TfmIns_Comp(QWidget* parent) : TWorkDialog(parent) {
     code->setReadOnly(true);
     place(QStringLiteral("코드  *"), code);
     QLineEdit* name = addBox(QStringLiteral("comp_nm"));
-    name->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }"));   // the box to fill first
+    name->setStyleSheet(QStringLiteral("QLineEdit { background: #ffffe1; }")); // the box to fill first
     place(QStringLiteral("회사명"), name);
     place(QStringLiteral("성명(대표자) *"), addBox(QStringLiteral("dae")));
     place(QStringLiteral("업태"), addBox(QStringLiteral("uptae")));

@@ -24,9 +24,9 @@ public:
 
 public slots:
     void FormShow() override;
-    void btnAddClick() {}      // companies are created by the sign-up only
+    void btnAddClick() {} // companies are created by the sign-up only
     void btnPostClick();
-    void btnDeleteClick() {}   // nor deleted here
+    void btnDeleteClick() {} // nor deleted here
     void btnCloseClick();
 
 protected:

@@ -36,8 +36,8 @@ public:
 
     QTableView* DBGrid1 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QPushButton* btnOk = nullptr;      ///< "선택"
-    QPushButton* btnCancel = nullptr;  ///< "취소"
+    QPushButton* btnOk = nullptr;     ///< "선택"
+    QPushButton* btnCancel = nullptr; ///< "취소"
     int ReturnNum = 0;
 
 public slots:

@@ -32,7 +32,7 @@ QList<TableDef> PayrollTables() {
             .references({QStringLiteral("comp_cd"), QStringLiteral("emp_cd")}, QStringLiteral("hx_emp"),
                         {QStringLiteral("comp_cd"), QStringLiteral("emp_cd")})
             .index(QStringLiteral("ix_hx_pay_month"), {QStringLiteral("comp_cd"), QStringLiteral("ye"),
-                                                     QStringLiteral("mon"), QStringLiteral("div")});
+                                                       QStringLiteral("mon"), QStringLiteral("div")});
         tables << b.editedByWrapper();
     }
 

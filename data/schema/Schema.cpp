@@ -45,8 +45,7 @@ QString MonthlyAttendanceSql() {
 
 ViewDef SameStore(const QString& name, const QString& base) {
     const TableDef* table = FindTable(base);
-    return ViewDef{name, QStringLiteral("SELECT %1 FROM %2").arg(table->columnNames().join(QStringLiteral(", ")), base),
-                   base, {base}};
+    return ViewDef{name, QStringLiteral("SELECT %1 FROM %2").arg(table->columnNames().join(QStringLiteral(", ")), base), base, {base}};
 }
 
 } // namespace

@@ -9,13 +9,15 @@ class QSqlDatabase;
 namespace nemosa::schema {
 
 /// How the program treats a column: text, a floating-point amount or hour figure, or an integer.
-enum class ColumnType { Text, Number, Integer };
+enum class ColumnType { Text,
+                        Number,
+                        Integer };
 
 struct Column {
     QString name;
     ColumnType type = ColumnType::Text;
-    int width = 0;                  ///< text width; 0 = unbounded
-    QString defaultValue;           ///< SQL literal, empty for none
+    int width = 0;        ///< text width; 0 = unbounded
+    QString defaultValue; ///< SQL literal, empty for none
 };
 
 struct ForeignKey {
@@ -33,11 +35,11 @@ struct IndexDef {
 /// One table, declared once; DDL and migrations come from this.
 struct TableDef {
     QString name;
-    QList<Column> columns;          ///< in the order the system relies on (state_chk last where edited)
+    QList<Column> columns; ///< in the order the system relies on (state_chk last where edited)
     QStringList primaryKey;
     QList<ForeignKey> foreignKeys;
     QList<IndexDef> indexes;
-    bool editedByWrapper = false;   ///< saved through the table wrapper: `state_chk` is its last column
+    bool editedByWrapper = false; ///< saved through the table wrapper: `state_chk` is its last column
 
     const Column* column(const QString& name) const;
     QStringList columnNames() const;
@@ -45,7 +47,7 @@ struct TableDef {
 
 struct ViewDef {
     QString name;
-    QString selectSql;              ///< portable SELECT text
+    QString selectSql; ///< portable SELECT text
     /// Non-empty for a view that is the same store as this table (every column, same order):
     /// the windows read, insert, update and delete through it as through the table.
     QString baseTable;
@@ -53,7 +55,9 @@ struct ViewDef {
     QStringList sourceTables;
 };
 
-enum class Backend { Sqlite, Postgres, SqlServer };
+enum class Backend { Sqlite,
+                     Postgres,
+                     SqlServer };
 
 /// Values a fresh database is seeded with.
 struct SeedSettings {

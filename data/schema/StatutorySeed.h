@@ -7,9 +7,9 @@ namespace nemosa::schema {
 
 /// One seeded row of hx_statutory.
 struct StatutorySeedRow {
-    QString name;         ///< figure name ("pension_rate", ...)
-    QString month;        ///< first month in force, "YYYY-MM"
-    QString value;        ///< exact value text
+    QString name;  ///< figure name ("pension_rate", ...)
+    QString month; ///< first month in force, "YYYY-MM"
+    QString value; ///< exact value text
     QString source;
     bool verified = true;
 };

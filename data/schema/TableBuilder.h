@@ -44,7 +44,7 @@ QList<TableDef> StatutoryTables();
 // Common widths of the declarations (generous: nothing a user types may be cut).
 inline constexpr int kCodeWidth = 20;
 inline constexpr int kNameWidth = 100;
-inline constexpr int kShortWidth = 20;   ///< dates, "hh:mm" times, flags, kinds
-inline constexpr int kLineWidth = 255;   ///< addresses, item names, one-line texts
+inline constexpr int kShortWidth = 20; ///< dates, "hh:mm" times, flags, kinds
+inline constexpr int kLineWidth = 255; ///< addresses, item names, one-line texts
 
 } // namespace nemosa::schema

@@ -64,7 +64,7 @@ private:
     void mapColumns();
 
     SlotBinding m_binding;
-    DataSet* m_ds = nullptr;   ///< the dataset m_binding holds
+    DataSet* m_ds = nullptr; ///< the dataset m_binding holds
     QStringList m_columns;
     QList<int> m_fieldOf;
     QHash<QString, QString> m_headers;

@@ -39,7 +39,7 @@ void FieldBinder::attach() {
 
 void FieldBinder::checkField(const QString& field) const {
     if (m_ds && m_ds->FieldCount() > 0)
-        m_ds->FieldIndex(field);   // throws for an unknown field
+        m_ds->FieldIndex(field); // throws for an unknown field
 }
 
 void FieldBinder::bindLineEdit(QLineEdit* edit, const QString& field) {

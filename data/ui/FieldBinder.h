@@ -47,7 +47,9 @@ public:
     void refresh();
 
 private:
-    enum class Kind { Line, Combo, Check };
+    enum class Kind { Line,
+                      Combo,
+                      Check };
     struct Binding {
         Kind kind;
         QPointer<QWidget> widget;
@@ -62,7 +64,7 @@ private:
     void show(const Binding& b);
 
     SlotBinding m_binding;
-    DataSet* m_ds = nullptr;   ///< the dataset m_binding holds
+    DataSet* m_ds = nullptr; ///< the dataset m_binding holds
     QList<Binding> m_bindings;
     QList<QMetaObject::Connection> m_links;
     bool m_showing = false;

@@ -23,8 +23,14 @@ struct ScheduleCells {
 };
 
 constexpr ScheduleCells kSchedules[] = {
-    {u"상용", 18, 2, 5, 14},  {u"연봉", 18, 2, 5, 14},  {u"수습", 15, 3, 8, 23},   {u"시용", 15, 3, 8, 23},
-    {u"촉탁", 20, 3, 6, 15},  {u"연소자", 14, 3, 6, 15}, {u"단시간", 16, 3, 6, 15}, {u"경비", 17, 3, 6, 15},
+    {u"상용", 18, 2, 5, 14},
+    {u"연봉", 18, 2, 5, 14},
+    {u"수습", 15, 3, 8, 23},
+    {u"시용", 15, 3, 8, 23},
+    {u"촉탁", 20, 3, 6, 15},
+    {u"연소자", 14, 3, 6, 15},
+    {u"단시간", 16, 3, 6, 15},
+    {u"경비", 17, 3, 6, 15},
 };
 
 } // namespace
@@ -129,8 +135,7 @@ DocCells ShiftContractCells(const QVariantMap& emp, const QStringList& restTexts
         cells.append({row, 14, shifts[i].end});
     }
     if (RowNumber(emp, QStringLiteral("mon_hyu_ilsu")) > 0)
-        cells.append({28, 1, QStringLiteral("○ 월간 ") + RowText(emp, QStringLiteral("mon_hyu_ilsu")) +
-                                 QStringLiteral("회 휴무함에 동의 한다")});
+        cells.append({28, 1, QStringLiteral("○ 월간 ") + RowText(emp, QStringLiteral("mon_hyu_ilsu")) + QStringLiteral("회 휴무함에 동의 한다")});
     return cells;
 }
 

@@ -89,7 +89,8 @@ private:
             line(15, QStringLiteral("ju_str"), QStringLiteral("ju_time"));
             return;
         }
-        const int shifts = type == u"2교대제" ? 2 : type == u"3교대제" ? 3 : 0;
+        const int shifts = type == u"2교대제" ? 2 : type == u"3교대제" ? 3
+                                                                       : 0;
         for (int i = 0; i < shifts; ++i) {
             const QString n = i == 0 ? QString() : QString::number(i + 1);
             line(11 + i, QStringLiteral("day_str") + n, QStringLiteral("day_time") + n);
@@ -113,7 +114,8 @@ private:
         const bool three = type == u"3교대제";
         const QList<Bucket> holiday = {
             {QStringLiteral("yeon_time7"), QStringLiteral("yeon_str7"),
-             type == u"2교대제" ? QStringLiteral("휴일근로(주간)") : three ? QStringLiteral("휴일근로(오전)") : QStringLiteral("휴일근로")},
+             type == u"2교대제" ? QStringLiteral("휴일근로(주간)") : three ? QStringLiteral("휴일근로(오전)")
+                                                                           : QStringLiteral("휴일근로")},
             {QStringLiteral("yeon_time72"), QStringLiteral("yeon_str72"),
              three ? QStringLiteral("휴일근로(오후)") : QStringLiteral("휴일근로(야간)")},
             {QStringLiteral("yeon_time73"), QStringLiteral("yeon_str73"), QStringLiteral("휴일근로(야간)")},
@@ -145,8 +147,7 @@ private:
     void wages() {
         const double payment = RowNumber(m_in.emp, QStringLiteral("payment"));
         put(30, 5, FormatFloat(QStringLiteral("##.##"), payment));
-        put(30, 12, QStringLiteral("(") + FormatFloat(QStringLiteral("#,###.##"), payment) + QStringLiteral("원  /  ") +
-                        FormatFloat(QStringLiteral("##.##"), pay(QStringLiteral("tot_time"))) + QStringLiteral(" 시간) "));
+        put(30, 12, QStringLiteral("(") + FormatFloat(QStringLiteral("#,###.##"), payment) + QStringLiteral("원  /  ") + FormatFloat(QStringLiteral("##.##"), pay(QStringLiteral("tot_time"))) + QStringLiteral(" 시간) "));
         const double sikb1 = pay(QStringLiteral("sikb1"));
         const double sikb2 = pay(QStringLiteral("sikb2"));
         if (m_kind == PayStructKind::Annual && RowText(m_in.emp, QStringLiteral("knro_type1")) == u"연봉제") {

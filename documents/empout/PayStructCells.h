@@ -11,13 +11,15 @@
 namespace nemosa {
 
 /// The three statements, one per pay kind.
-enum class PayStructKind { Monthly, Hourly, Annual };
+enum class PayStructKind { Monthly,
+                           Hourly,
+                           Annual };
 
 struct PayStructInput {
-    QString payKindText;           ///< the pay kind chosen in the list window, printed at (2, 1)
-    QVariantMap emp;               ///< hx_emp row
-    QVariantMap emppay;            ///< hx_emppay row (empty when the employee has none)
-    QVariantMap payitem;           ///< hx_payitem row of the company (empty when none)
+    QString payKindText;                  ///< the pay kind chosen in the list window, printed at (2, 1)
+    QVariantMap emp;                      ///< hx_emp row
+    QVariantMap emppay;                   ///< hx_emppay row (empty when the employee has none)
+    QVariantMap payitem;                  ///< hx_payitem row of the company (empty when none)
     std::array<double, 5> specialHours{}; ///< contracted special work of 월..금 (hours)
 };
 

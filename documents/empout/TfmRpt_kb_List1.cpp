@@ -39,7 +39,7 @@ TfmRpt_kb_List1::TfmRpt_kb_List1(const QString& flagTitle, QWidget* parent) : TW
     auto* filters = new QHBoxLayout;
     m_lKnro = new QLabel(QStringLiteral("급여형태"));
     m_cKnro = selector(QStringLiteral("cKnro"), {QStringLiteral("시급제"), QStringLiteral("월급제"), QStringLiteral("연봉제"),
-                                               QStringLiteral("일급제")});
+                                                 QStringLiteral("일급제")});
     m_lKnroType = new QLabel(QStringLiteral("근로계약의형태"));
     m_cKnroType = selector(QStringLiteral("cKnroType"),
                            {QStringLiteral("상용"), QStringLiteral("수습"), QStringLiteral("시용"), QStringLiteral("연봉"),

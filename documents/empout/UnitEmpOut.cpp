@@ -57,8 +57,8 @@ RestTexts RestPeriodTextsFor(const QString& empCode, const QString& div1, const 
     // The break periods the employee register keeps (work type and day or shift), in the order they
     // were entered.
     GlobalTable().IsOpen_Data(slot::RestRows, QStringLiteral("select * from hx_emp_hyu") +
-                                                        PeriodCondition(empCode, div1, div2) +
-                                                        QStringLiteral(" order by sno"));
+                                                  PeriodCondition(empCode, div1, div2) +
+                                                  QStringLiteral(" order by sno"));
     const DataSet& ds = *AdoSets().at(slot::RestRows);
     const int begin = ds.FindField(QStringLiteral("hyu_begin"));
     const int end = ds.FindField(QStringLiteral("hyu_end"));

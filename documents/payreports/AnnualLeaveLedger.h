@@ -13,14 +13,14 @@ namespace nemosa {
 struct LeaveEmployee {
     QString code;
     QString name;
-    QString dtIpsa;     ///< hiring date "yyyy-mm-dd"
-    QString dtOut;      ///< leaving date, empty while employed
-    double tong = 0;    ///< monthly ordinary wage
+    QString dtIpsa;  ///< hiring date "yyyy-mm-dd"
+    QString dtOut;   ///< leaving date, empty while employed
+    double tong = 0; ///< monthly ordinary wage
 };
 
 struct LeaveDay {
     QString code;
-    QString date;       ///< "yyyy-mm-dd"
+    QString date; ///< "yyyy-mm-dd"
 };
 
 struct LeaveLedgerRow {
@@ -30,7 +30,7 @@ struct LeaveLedgerRow {
     QString gisan;
     int years = 0;
     double tong = 0;
-    std::array<double, 12> taken{};   ///< January .. December
+    std::array<double, 12> taken{}; ///< January .. December
 };
 
 /// The reference date of the leave year `year`: 1 January for the whole company, or the

@@ -12,8 +12,8 @@ namespace nemosa {
 /// The slots and stored totals of one pay row.
 struct PayRowFigures {
     QString name;
-    std::array<double, 16> kb{};     ///< kb01..kb16
-    std::array<double, 16> kong{};   ///< kong01..kong16
+    std::array<double, 16> kb{};   ///< kb01..kb16
+    std::array<double, 16> kong{}; ///< kong01..kong16
     double kbhap = 0;
     double konghap = 0;
 };

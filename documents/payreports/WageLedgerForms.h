@@ -23,9 +23,9 @@ struct LedgerFormHeader {
 class WageLedgerForms {
 public:
     struct Layout {
-        int firstRow;    ///< first data row
-        int lastRow;     ///< last data row of the template
-        int blockRows;   ///< rows per employee
+        int firstRow;  ///< first data row
+        int lastRow;   ///< last data row of the template
+        int blockRows; ///< rows per employee
     };
     static constexpr Layout Form1{10, 1209, 4};
     static constexpr Layout Form2{7, 906, 3};

@@ -69,8 +69,7 @@ QString RewriteRefs(const QString& formula,
         const qsizetype start = m.capturedStart();
         const qsizetype end = m.capturedEnd();
         const bool badBefore = start > 0 && IsNameChar(formula.at(start - 1));
-        const bool badAfter = end < formula.size()
-            && (IsNameChar(formula.at(end)) || formula.at(end) == QLatin1Char('('));
+        const bool badAfter = end < formula.size() && (IsNameChar(formula.at(end)) || formula.at(end) == QLatin1Char('('));
         if (badBefore || badAfter) {
             out += whole;
             continue;
@@ -127,26 +126,43 @@ QString ShiftFormulaRows(const QString& formula, const RowShift& shift, const QS
         const bool single = &top == &bottom || (a.row == b.row && a.col == b.col);
         if (shift.count > 0) {
             if (single) {
-                if (a.row >= shift.atRow) { a.row += shift.count; b.row = a.row; }
+                if (a.row >= shift.atRow) {
+                    a.row += shift.count;
+                    b.row = a.row;
+                }
                 return a.row <= MaxRow;
             }
-            if (top.row >= shift.atRow) top.row += shift.count;
-            if (bottom.row >= shift.atRow) bottom.row += shift.count;
-            if (bottom.row > MaxRow) bottom.row = MaxRow;
+            if (top.row >= shift.atRow)
+                top.row += shift.count;
+            if (bottom.row >= shift.atRow)
+                bottom.row += shift.count;
+            if (bottom.row > MaxRow)
+                bottom.row = MaxRow;
             return top.row <= MaxRow;
         }
         const int d1 = shift.atRow;
         const int n = -shift.count;
         const int d2 = d1 + n - 1;
         if (single) {
-            if (a.row >= d1 && a.row <= d2) return false;
-            if (a.row > d2) { a.row -= n; b.row = a.row; }
+            if (a.row >= d1 && a.row <= d2)
+                return false;
+            if (a.row > d2) {
+                a.row -= n;
+                b.row = a.row;
+            }
             return true;
         }
         int t = top.row, btm = bottom.row;
-        if (t > d2) t -= n; else if (t >= d1) t = d1;
-        if (btm > d2) btm -= n; else if (btm >= d1) btm = d1 - 1;
-        if (btm < t) return false;
+        if (t > d2)
+            t -= n;
+        else if (t >= d1)
+            t = d1;
+        if (btm > d2)
+            btm -= n;
+        else if (btm >= d1)
+            btm = d1 - 1;
+        if (btm < t)
+            return false;
         top.row = t;
         bottom.row = btm;
         return true;
@@ -158,9 +174,14 @@ QString TranslateFormula(const QString& formula, int dRow, int dCol) {
         return formula;
     return RewriteRefs(formula, [&](const QString&, RefPart& a, RefPart& b, bool isRange) {
         for (RefPart* p : {&a, &b}) {
-            if (!isRange && p == &b) { b = a; break; }
-            if (!p->absRow) p->row += dRow;
-            if (p->col > 0 && !p->absCol) p->col += dCol;
+            if (!isRange && p == &b) {
+                b = a;
+                break;
+            }
+            if (!p->absRow)
+                p->row += dRow;
+            if (p->col > 0 && !p->absCol)
+                p->col += dCol;
             if (p->row < 1 || p->row > MaxRow || (p->col != 0 && (p->col < 1 || p->col > MaxColumn)))
                 return false;
         }

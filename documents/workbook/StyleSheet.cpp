@@ -41,12 +41,20 @@ bool CodeIsDate(const QString& code) {
     bool quoted = false;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code.at(i);
-        if (c == QLatin1Char('"')) { quoted = !quoted; continue; }
-        if (quoted) continue;
-        if (c == QLatin1Char('\\')) { ++i; continue; }
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
         if (c == QLatin1Char('[')) {
             const qsizetype close = code.indexOf(QLatin1Char(']'), i);
-            if (close < 0) break;
+            if (close < 0)
+                break;
             i = close;
             continue;
         }
@@ -59,10 +67,12 @@ bool CodeIsDate(const QString& code) {
 
 pugi::xml_node Child(pugi::xml_node parent, const char* name, const char* before = nullptr) {
     pugi::xml_node n = parent.child(name);
-    if (n) return n;
+    if (n)
+        return n;
     if (before) {
         pugi::xml_node b = parent.child(before);
-        if (b) return parent.insert_child_before(name, b);
+        if (b)
+            return parent.insert_child_before(name, b);
     }
     return parent.append_child(name);
 }
@@ -70,15 +80,19 @@ pugi::xml_node Child(pugi::xml_node parent, const char* name, const char* before
 void Recount(pugi::xml_node n) {
     size_t count = 0;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) ++count;
-    if (n.attribute("count")) n.attribute("count").set_value(count);
-    else n.append_attribute("count") = count;
+        if (c.type() == pugi::node_element)
+            ++count;
+    if (n.attribute("count"))
+        n.attribute("count").set_value(count);
+    else
+        n.append_attribute("count") = count;
 }
 
 pugi::xml_node NthElement(pugi::xml_node n, int index) {
     int i = 0;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && i++ == index) return c;
+        if (c.type() == pugi::node_element && i++ == index)
+            return c;
     return {};
 }
 
@@ -108,12 +122,16 @@ struct StyleSheet::Impl {
     }
 
     int formatId(const QString& code) {
-        if (code.isEmpty() || code == QLatin1String("General")) return 0;
+        if (code.isEmpty() || code == QLatin1String("General"))
+            return 0;
         for (int id : {1, 2, 3, 4, 9, 10, 14, 20, 49})
-            if (BuiltinFormat(id) == code) return id;
-        if (formatIds.contains(code)) return formatIds.value(code);
+            if (BuiltinFormat(id) == code)
+                return id;
+        if (formatIds.contains(code))
+            return formatIds.value(code);
         int next = 164;
-        for (auto it = customFormats.cbegin(); it != customFormats.cend(); ++it) next = qMax(next, it.key() + 1);
+        for (auto it = customFormats.cbegin(); it != customFormats.cend(); ++it)
+            next = qMax(next, it.key() + 1);
         pugi::xml_node fmts = Child(root(), "numFmts", "fonts");
         pugi::xml_node f = fmts.append_child("numFmt");
         f.append_attribute("numFmtId") = next;
@@ -129,8 +147,10 @@ struct StyleSheet::Impl {
         const QString text = NodeText(node);
         int i = 0;
         for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling()) {
-            if (c.type() != pugi::node_element) continue;
-            if (NodeText(c) == text) return i;
+            if (c.type() != pugi::node_element)
+                continue;
+            if (NodeText(c) == text)
+                return i;
             ++i;
         }
         list.append_copy(node);
@@ -157,22 +177,23 @@ QByteArray StyleSheet::save() const {
 
 QByteArray StyleSheet::Blank(const QString& fontName, double fontSize) {
     const QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-        "<styleSheet xmlns=\"%1\">"
-        "<fonts count=\"1\"><font><sz val=\"%3\"/><name val=\"%2\"/><family val=\"3\"/><charset val=\"129\"/></font></fonts>"
-        "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
-        "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-        "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-        "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
-        "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-        "</styleSheet>")
-        .arg(QLatin1String(kMainNs), fontName, QString::number(fontSize));
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                            "<styleSheet xmlns=\"%1\">"
+                            "<fonts count=\"1\"><font><sz val=\"%3\"/><name val=\"%2\"/><family val=\"3\"/><charset val=\"129\"/></font></fonts>"
+                            "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
+                            "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+                            "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+                            "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+                            "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+                            "</styleSheet>")
+                            .arg(QLatin1String(kMainNs), fontName, QString::number(fontSize));
     return xml.toUtf8();
 }
 
 QString StyleSheet::numberFormat(int xf) const {
     pugi::xml_node x = NthElement(d->root().child("cellXfs"), xf);
-    if (!x) return BuiltinFormat(0);
+    if (!x)
+        return BuiltinFormat(0);
     const int id = x.attribute("numFmtId").as_int();
     return d->customFormats.contains(id) ? d->customFormats.value(id) : BuiltinFormat(id);
 }
@@ -183,7 +204,8 @@ QString StyleSheet::horizontal(int xf) const {
 
 bool StyleSheet::isDate(int xf) const {
     pugi::xml_node x = NthElement(d->root().child("cellXfs"), xf);
-    if (!x) return false;
+    if (!x)
+        return false;
     const int id = x.attribute("numFmtId").as_int();
     if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
         return true;
@@ -196,11 +218,16 @@ int StyleSheet::withHorizontal(int xf, const QString& horizontal) {
     pugi::xml_document tmp;
     pugi::xml_node copy = base ? tmp.append_copy(base) : tmp.append_child("xf");
     pugi::xml_node al = copy.child("alignment");
-    if (!al) al = copy.prepend_child("alignment");
-    if (al.attribute("horizontal")) al.attribute("horizontal").set_value(horizontal.toUtf8().constData());
-    else al.append_attribute("horizontal") = horizontal.toUtf8().constData();
-    if (copy.attribute("applyAlignment")) copy.attribute("applyAlignment").set_value("1");
-    else copy.append_attribute("applyAlignment") = "1";
+    if (!al)
+        al = copy.prepend_child("alignment");
+    if (al.attribute("horizontal"))
+        al.attribute("horizontal").set_value(horizontal.toUtf8().constData());
+    else
+        al.append_attribute("horizontal") = horizontal.toUtf8().constData();
+    if (copy.attribute("applyAlignment"))
+        copy.attribute("applyAlignment").set_value("1");
+    else
+        copy.append_attribute("applyAlignment") = "1";
     return d->intern(xfs, copy);
 }
 
@@ -210,10 +237,14 @@ int StyleSheet::withNumberFormat(int xf, const QString& code) {
     pugi::xml_document tmp;
     pugi::xml_node copy = base ? tmp.append_copy(base) : tmp.append_child("xf");
     const int id = d->formatId(code);
-    if (copy.attribute("numFmtId")) copy.attribute("numFmtId").set_value(id);
-    else copy.prepend_attribute("numFmtId") = id;
-    if (copy.attribute("applyNumberFormat")) copy.attribute("applyNumberFormat").set_value("1");
-    else copy.append_attribute("applyNumberFormat") = "1";
+    if (copy.attribute("numFmtId"))
+        copy.attribute("numFmtId").set_value(id);
+    else
+        copy.prepend_attribute("numFmtId") = id;
+    if (copy.attribute("applyNumberFormat"))
+        copy.attribute("applyNumberFormat").set_value("1");
+    else
+        copy.append_attribute("applyNumberFormat") = "1";
     return d->intern(xfs, copy);
 }
 
@@ -225,9 +256,12 @@ int StyleSheet::add(const CellStyle& s) {
     pugi::xml_node fonts = Child(root, "fonts", "fills");
     pugi::xml_node font = tmp.append_copy(NthElement(fonts, 0));
     font.remove_children();
-    if (s.bold) font.append_child("b");
-    if (s.italic) font.append_child("i");
-    if (s.underline) font.append_child("u");
+    if (s.bold)
+        font.append_child("b");
+    if (s.italic)
+        font.append_child("i");
+    if (s.underline)
+        font.append_child("u");
     pugi::xml_node def = NthElement(fonts, 0);
     font.append_child("sz").append_attribute("val") =
         s.fontSize > 0 ? s.fontSize : def.child("sz").attribute("val").as_double(11);
@@ -270,17 +304,25 @@ int StyleSheet::add(const CellStyle& s) {
     xf.append_attribute("fillId") = fillId;
     xf.append_attribute("borderId") = borderId;
     xf.append_attribute("xfId") = 0;
-    if (fmtId) xf.append_attribute("applyNumberFormat") = 1;
-    if (fontId) xf.append_attribute("applyFont") = 1;
-    if (fillId) xf.append_attribute("applyFill") = 1;
-    if (borderId) xf.append_attribute("applyBorder") = 1;
+    if (fmtId)
+        xf.append_attribute("applyNumberFormat") = 1;
+    if (fontId)
+        xf.append_attribute("applyFont") = 1;
+    if (fillId)
+        xf.append_attribute("applyFill") = 1;
+    if (borderId)
+        xf.append_attribute("applyBorder") = 1;
     if (!s.horizontal.isEmpty() || !s.vertical.isEmpty() || s.wrap || s.shrink) {
         xf.append_attribute("applyAlignment") = 1;
         pugi::xml_node al = xf.append_child("alignment");
-        if (!s.horizontal.isEmpty()) al.append_attribute("horizontal") = s.horizontal.toUtf8().constData();
-        if (!s.vertical.isEmpty()) al.append_attribute("vertical") = s.vertical.toUtf8().constData();
-        if (s.wrap) al.append_attribute("wrapText") = 1;
-        if (s.shrink) al.append_attribute("shrinkToFit") = 1;
+        if (!s.horizontal.isEmpty())
+            al.append_attribute("horizontal") = s.horizontal.toUtf8().constData();
+        if (!s.vertical.isEmpty())
+            al.append_attribute("vertical") = s.vertical.toUtf8().constData();
+        if (s.wrap)
+            al.append_attribute("wrapText") = 1;
+        if (s.shrink)
+            al.append_attribute("shrinkToFit") = 1;
     }
     return d->intern(Child(root, "cellXfs", "cellStyles"), xf);
 }

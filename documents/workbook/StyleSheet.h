@@ -9,17 +9,17 @@ namespace nemosa::xlsx {
 
 /// A cell look as the template descriptions and the writer ask for it.
 struct CellStyle {
-    QString fontName;            ///< empty: the workbook's default font
-    double fontSize = 0;         ///< 0: the default size
+    QString fontName;    ///< empty: the workbook's default font
+    double fontSize = 0; ///< 0: the default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QString border;              ///< "", "thin", "medium", "double" on all four sides
+    QString border;                                           ///< "", "thin", "medium", "double" on all four sides
     QString borderTop, borderBottom, borderLeft, borderRight; ///< override one side ("none" removes it)
-    QString fill;                ///< "RRGGBB" solid fill, empty for none
-    QString numberFormat;        ///< "#,##0" etc.; empty: General
-    QString horizontal;          ///< "left", "center", "right", "" (general)
-    QString vertical;            ///< "top", "center", "bottom", "" (bottom)
+    QString fill;                                             ///< "RRGGBB" solid fill, empty for none
+    QString numberFormat;                                     ///< "#,##0" etc.; empty: General
+    QString horizontal;                                       ///< "left", "center", "right", "" (general)
+    QString vertical;                                         ///< "top", "center", "bottom", "" (bottom)
     bool wrap = false;
     bool shrink = false;
 };

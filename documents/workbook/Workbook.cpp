@@ -28,12 +28,16 @@ bool Parse(pugi::xml_document& doc, const QByteArray& bytes) {
 
 /// "worksheets/sheet1.xml" relative to "xl/workbook.xml" -> "xl/worksheets/sheet1.xml".
 QString ResolvePart(const QString& base, const QString& target) {
-    if (target.startsWith(QLatin1Char('/'))) return target.mid(1);
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
     QStringList parts = base.split(QLatin1Char('/'));
     parts.removeLast();
     for (const QString& p : target.split(QLatin1Char('/'))) {
-        if (p == QLatin1String("..")) { if (!parts.isEmpty()) parts.removeLast(); }
-        else if (p != QLatin1String(".")) parts.append(p);
+        if (p == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (p != QLatin1String("."))
+            parts.append(p);
     }
     return parts.join(QLatin1Char('/'));
 }
@@ -93,7 +97,8 @@ bool Workbook::open(const QString& path) {
                 for (pugi::xml_node si : sst.child("sst").children("si")) {
                     QString s;
                     for (pugi::xpath_node t : si.select_nodes(".//t"))
-                        if (QByteArray(t.node().parent().name()) != "rPh") s += QString::fromUtf8(t.node().text().get());
+                        if (QByteArray(t.node().parent().name()) != "rPh")
+                            s += QString::fromUtf8(t.node().text().get());
                     d->shared.append(s);
                 }
         } else if (type.endsWith("/styles")) {
@@ -108,7 +113,8 @@ bool Workbook::open(const QString& path) {
     for (pugi::xml_node s : d->book.child("workbook").child("sheets").children("sheet")) {
         const QString name = QString::fromUtf8(s.attribute("name").value());
         const QString part = targets.value(QString::fromUtf8(s.attribute("r:id").value()));
-        if (part.isEmpty() || !d->zip.contains(part)) continue; // a chart sheet or a broken link
+        if (part.isEmpty() || !d->zip.contains(part))
+            continue; // a chart sheet or a broken link
         auto ws = std::make_unique<Worksheet>(this, name, part);
         QString err;
         if (!ws->load(d->zip.entry(part), &err)) {
@@ -142,11 +148,11 @@ void Workbook::createBlank(const QStringList& sheetNames) {
         const QString part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
         types += QStringLiteral("<Override PartName=\"/%1\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>").arg(part);
         QString escaped = sheetNames[i];
-        escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('"'), QStringLiteral("&quot;"))
-            .replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+        escaped.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('"'), QStringLiteral("&quot;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
         book += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"/>").arg(escaped).arg(i + 1);
         bookRels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2/worksheet\" Target=\"worksheets/sheet%1.xml\"/>")
-                        .arg(i + 1).arg(QLatin1String(kRelNs));
+                        .arg(i + 1)
+                        .arg(QLatin1String(kRelNs));
         auto ws = std::make_unique<Worksheet>(this, sheetNames[i], part);
         ws->load(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
                                 "<worksheet xmlns=\"%1\" xmlns:r=\"%2\"><dimension ref=\"A1\"/>"
@@ -163,13 +169,16 @@ void Workbook::createBlank(const QStringList& sheetNames) {
     types += QStringLiteral("</Types>");
     book += QStringLiteral("</sheets><calcPr calcId=\"191029\" fullCalcOnLoad=\"1\"/></workbook>");
     bookRels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2/styles\" Target=\"styles.xml\"/></Relationships>")
-                    .arg(sheetNames.size() + 1).arg(QLatin1String(kRelNs));
+                    .arg(sheetNames.size() + 1)
+                    .arg(QLatin1String(kRelNs));
     d->zip.setEntry(QStringLiteral("[Content_Types].xml"), types.toUtf8());
     d->zip.setEntry(QStringLiteral("_rels/.rels"),
                     QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
                                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                                    "<Relationship Id=\"rId1\" Type=\"%1/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                                   "</Relationships>").arg(QLatin1String(kRelNs)).toUtf8());
+                                   "</Relationships>")
+                        .arg(QLatin1String(kRelNs))
+                        .toUtf8());
     d->zip.setEntry(QStringLiteral("xl/_rels/workbook.xml.rels"), bookRels.toUtf8());
     Parse(d->book, book.toUtf8());
     m_styles.load(StyleSheet::Blank(QStringLiteral("맑은 고딕"), 11));
@@ -193,7 +202,8 @@ bool Workbook::save(const QString& path) {
         d->zip.setEntry(ws->partName(), ws->save());
     ZipPackage out;
     for (const QString& name : d->zip.names()) {
-        if (name.endsWith(QLatin1String("calcChain.xml"))) continue;
+        if (name.endsWith(QLatin1String("calcChain.xml")))
+            continue;
         QByteArray data = d->zip.entry(name);
         if (name.endsWith(QLatin1String(".rels")) || name == QLatin1String("[Content_Types].xml")) {
             pugi::xml_document doc;
@@ -202,14 +212,14 @@ bool Workbook::save(const QString& path) {
                 for (pugi::xml_node root = doc.first_child(); root; root = root.next_sibling())
                     for (pugi::xml_node n = root.first_child(); n;) {
                         pugi::xml_node next = n.next_sibling();
-                        if (QByteArray(n.attribute("Target").value()).endsWith("calcChain.xml")
-                            || QByteArray(n.attribute("PartName").value()).endsWith("calcChain.xml")) {
+                        if (QByteArray(n.attribute("Target").value()).endsWith("calcChain.xml") || QByteArray(n.attribute("PartName").value()).endsWith("calcChain.xml")) {
                             root.remove_child(n);
                             changed = true;
                         }
                         n = next;
                     }
-                if (changed) data = Serialize(doc);
+                if (changed)
+                    data = Serialize(doc);
             }
         }
         out.setEntry(name, data);
@@ -223,13 +233,15 @@ bool Workbook::save(const QString& path) {
 
 QStringList Workbook::sheetNames() const {
     QStringList out;
-    for (const auto& ws : m_sheets) out.append(ws->name());
+    for (const auto& ws : m_sheets)
+        out.append(ws->name());
     return out;
 }
 
 Worksheet* Workbook::sheet(const QString& name) {
     for (const auto& ws : m_sheets)
-        if (ws->name().compare(name, Qt::CaseInsensitive) == 0) return ws.get();
+        if (ws->name().compare(name, Qt::CaseInsensitive) == 0)
+            return ws.get();
     return nullptr;
 }
 
@@ -242,7 +254,8 @@ QString Workbook::sharedString(int index) const {
 }
 
 void Workbook::rowsMoved(const QString& sheetName, const RowShift& shift) {
-    for (const auto& ws : m_sheets) ws->adjustFormulas(shift, sheetName);
+    for (const auto& ws : m_sheets)
+        ws->adjustFormulas(shift, sheetName);
 }
 
 } // namespace nemosa::xlsx

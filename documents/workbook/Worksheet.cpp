@@ -38,13 +38,17 @@ const char* const kBeforeMerge[] = {"sheetCalcPr", "sheetProtection", "protected
 
 QByteArray SheetRow::attribute(const char* name) const {
     for (const auto& a : attributes)
-        if (a.first == name) return a.second;
+        if (a.first == name)
+            return a.second;
     return QByteArray();
 }
 
 void SheetRow::setAttribute(const char* name, const QByteArray& value) {
     for (auto& a : attributes)
-        if (a.first == name) { a.second = value; return; }
+        if (a.first == name) {
+            a.second = value;
+            return;
+        }
     attributes.append({QByteArray(name), value});
 }
 
@@ -59,10 +63,14 @@ bool Worksheet::load(const QByteArray& xml, QString* error) {
     const pugi::xml_parse_result res = m_xml->doc.load_buffer(xml.constData(), size_t(xml.size()));
     pugi::xml_node ws = m_xml->doc.child("worksheet");
     if (!res || !ws) {
-        if (error) *error = QString::fromUtf8(res.description());
+        if (error)
+            *error = QString::fromUtf8(res.description());
         return false;
     }
-    struct Master { int row, col; QString text; };
+    struct Master {
+        int row, col;
+        QString text;
+    };
     QHash<QByteArray, Master> masters;
     pugi::xml_node data = ws.child("sheetData");
     int nextRow = 1;
@@ -80,11 +88,13 @@ bool Worksheet::load(const QByteArray& xml, QString* error) {
             int col = nextCol;
             if (c.attribute("r")) {
                 const CellPos p = ParseCell(QString::fromUtf8(c.attribute("r").value()));
-                if (p.valid()) col = p.col;
+                if (p.valid())
+                    col = p.col;
             }
             nextCol = col + 1;
             Cell cell;
-            if (c.attribute("s")) cell.style = c.attribute("s").as_int();
+            if (c.attribute("s"))
+                cell.style = c.attribute("s").as_int();
             const QByteArray t = Attr(c, "t");
             pugi::xml_node v = c.child("v");
             if (t == "s") {
@@ -96,7 +106,8 @@ bool Worksheet::load(const QByteArray& xml, QString* error) {
             } else if (t == "inlineStr") {
                 QString s;
                 for (pugi::xpath_node tn : c.child("is").select_nodes(".//t"))
-                    if (QByteArray(tn.node().parent().name()) != "rPh") s += QString::fromUtf8(tn.node().text().get());
+                    if (QByteArray(tn.node().parent().name()) != "rPh")
+                        s += QString::fromUtf8(tn.node().text().get());
                 cell.text = s;
                 cell.kind = Cell::Kind::Text;
             } else if (t == "str") {
@@ -139,7 +150,8 @@ bool Worksheet::load(const QByteArray& xml, QString* error) {
     if (pugi::xml_node mc = ws.child("mergeCells")) {
         for (pugi::xml_node m : mc.children("mergeCell")) {
             const CellRange range = ParseRange(QString::fromUtf8(m.attribute("ref").value()));
-            if (range.valid()) m_merges.append(range);
+            if (range.valid())
+                m_merges.append(range);
         }
         ws.remove_child(mc);
     }
@@ -156,7 +168,8 @@ QByteArray Worksheet::save() const {
         data = after ? ws.insert_child_after("sheetData", after) : ws.append_child("sheetData");
     }
     for (const auto& [rowNo, row] : m_rows) {
-        if (row.cells.empty() && row.attributes.isEmpty()) continue;
+        if (row.cells.empty() && row.attributes.isEmpty())
+            continue;
         pugi::xml_node r = data.append_child("row");
         r.append_attribute("r") = rowNo;
         for (const auto& a : row.attributes)
@@ -164,7 +177,8 @@ QByteArray Worksheet::save() const {
         for (const auto& [colNo, c] : row.cells) {
             pugi::xml_node x = r.append_child("c");
             x.append_attribute("r") = CellAddress(rowNo, colNo).toUtf8().constData();
-            if (c.style >= 0) x.append_attribute("s") = c.style;
+            if (c.style >= 0)
+                x.append_attribute("s") = c.style;
             if (!c.formula.isEmpty()) {
                 // The cached value is dropped: the workbook computes its formulas when it opens.
                 pugi::xml_node f = x.append_child("f");
@@ -206,7 +220,8 @@ QByteArray Worksheet::save() const {
     if (!m_merges.isEmpty()) {
         pugi::xml_node after = data;
         for (const char* name : kBeforeMerge)
-            if (pugi::xml_node n = ws.child(name)) after = n;
+            if (pugi::xml_node n = ws.child(name))
+                after = n;
         pugi::xml_node mc = ws.insert_child_after("mergeCells", after);
         mc.append_attribute("count") = m_merges.size();
         for (const CellRange& m : m_merges)
@@ -214,7 +229,8 @@ QByteArray Worksheet::save() const {
     }
     const CellRange used = usedRange();
     pugi::xml_node dim = ws.child("dimension");
-    if (!dim) dim = ws.prepend_child("dimension");
+    if (!dim)
+        dim = ws.prepend_child("dimension");
     if (ws.child("sheetPr") && dim.previous_sibling() != ws.child("sheetPr")) {
         ws.remove_child(dim);
         dim = ws.insert_child_after("dimension", ws.child("sheetPr"));
@@ -228,14 +244,16 @@ QByteArray Worksheet::save() const {
 
 const Cell* Worksheet::cell(int row, int col) const {
     const auto r = m_rows.find(row);
-    if (r == m_rows.end()) return nullptr;
+    if (r == m_rows.end())
+        return nullptr;
     const auto c = r->second.cells.find(col);
     return c == r->second.cells.end() ? nullptr : &c->second;
 }
 
 QString Worksheet::text(int row, int col) const {
     const Cell* c = cell(row, col);
-    if (!c) return QString();
+    if (!c)
+        return QString();
     switch (c->kind) {
     case Cell::Kind::Blank: return QString();
     case Cell::Kind::Text:
@@ -304,9 +322,11 @@ void Worksheet::setFormula(int row, int col, const QString& formula) {
 
 void Worksheet::clearValue(int row, int col) {
     auto r = m_rows.find(row);
-    if (r == m_rows.end()) return;
+    if (r == m_rows.end())
+        return;
     auto it = r->second.cells.find(col);
-    if (it == r->second.cells.end()) return;
+    if (it == r->second.cells.end())
+        return;
     Cell& c = it->second;
     const int style = c.style;
     c = Cell();
@@ -314,7 +334,8 @@ void Worksheet::clearValue(int row, int col) {
 }
 
 int Worksheet::effectiveStyle(int row, int col) const {
-    if (const Cell* c = cell(row, col); c && c->style >= 0) return c->style;
+    if (const Cell* c = cell(row, col); c && c->style >= 0)
+        return c->style;
     const auto r = m_rows.find(row);
     if (r != m_rows.end() && r->second.attribute("customFormat") == "1")
         return r->second.attribute("s").toInt();
@@ -358,9 +379,11 @@ void Worksheet::setPageSetup(bool landscape, bool fitWidth) {
     pugi::xml_node ws = m_xml->doc.child("worksheet");
     if (fitWidth) {
         pugi::xml_node pr = ws.child("sheetPr");
-        if (!pr) pr = ws.prepend_child("sheetPr");
+        if (!pr)
+            pr = ws.prepend_child("sheetPr");
         pugi::xml_node fit = pr.child("pageSetUpPr");
-        if (!fit) fit = pr.append_child("pageSetUpPr");
+        if (!fit)
+            fit = pr.append_child("pageSetUpPr");
         fit.remove_attribute("fitToPage");
         fit.append_attribute("fitToPage") = 1;
     }
@@ -377,10 +400,12 @@ void Worksheet::setPageSetup(bool landscape, bool fitWidth) {
 
 void Worksheet::merge(const CellRange& range) {
     for (qsizetype i = m_merges.size() - 1; i >= 0; --i)
-        if (m_merges[i].intersects(range)) m_merges.removeAt(i);
+        if (m_merges[i].intersects(range))
+            m_merges.removeAt(i);
     for (int r = range.top; r <= range.bottom; ++r)
         for (int c = range.left; c <= range.right; ++c)
-            if (r != range.top || c != range.left) clearValue(r, c);
+            if (r != range.top || c != range.left)
+                clearValue(r, c);
     if (range.rows() > 1 || range.cols() > 1)
         m_merges.append(range);
 }
@@ -390,11 +415,19 @@ CellRange Worksheet::usedRange() const {
     bool any = false;
     for (const auto& [rowNo, row] : m_rows)
         for (const auto& [colNo, c] : row.cells) {
-            if (c.kind == Cell::Kind::Blank && c.formula.isEmpty()) continue;
-            if (c.kind == Cell::Kind::Text && c.text.isEmpty()) continue;
-            if (!any) { u = {rowNo, colNo, rowNo, colNo}; any = true; continue; }
-            u.top = qMin(u.top, rowNo); u.bottom = qMax(u.bottom, rowNo);
-            u.left = qMin(u.left, colNo); u.right = qMax(u.right, colNo);
+            if (c.kind == Cell::Kind::Blank && c.formula.isEmpty())
+                continue;
+            if (c.kind == Cell::Kind::Text && c.text.isEmpty())
+                continue;
+            if (!any) {
+                u = {rowNo, colNo, rowNo, colNo};
+                any = true;
+                continue;
+            }
+            u.top = qMin(u.top, rowNo);
+            u.bottom = qMax(u.bottom, rowNo);
+            u.left = qMin(u.left, colNo);
+            u.right = qMax(u.right, colNo);
         }
     return any ? u : CellRange{};
 }
@@ -402,9 +435,11 @@ CellRange Worksheet::usedRange() const {
 bool Worksheet::onlyInside(int fromRow, int firstCol, int lastCol) const {
     for (auto it = m_rows.lower_bound(fromRow); it != m_rows.end(); ++it)
         for (const auto& [colNo, c] : it->second.cells)
-            if (colNo < firstCol || colNo > lastCol) return false;
+            if (colNo < firstCol || colNo > lastCol)
+                return false;
     for (const CellRange& m : m_merges)
-        if (m.bottom >= fromRow && (m.left < firstCol || m.right > lastCol)) return false;
+        if (m.bottom >= fromRow && (m.left < firstCol || m.right > lastCol))
+            return false;
     return true;
 }
 
@@ -414,39 +449,57 @@ void Worksheet::applyShift(const RowShift& s, bool wholeRows) {
     const int delEnd = n < 0 ? s.atRow - n - 1 : 0;
     for (auto& [rowNo, row] : m_rows) {
         auto targetRow = [&](int r) -> int {
-            if (n > 0) return r >= s.atRow ? r + n : r;
-            if (r < s.atRow) return r;
-            if (r <= delEnd) return 0; // deleted
+            if (n > 0)
+                return r >= s.atRow ? r + n : r;
+            if (r < s.atRow)
+                return r;
+            if (r <= delEnd)
+                return 0; // deleted
             return r + n;
         };
         const int to = targetRow(rowNo);
         if (wholeRows) {
-            if (to > 0 && to <= MaxRow) moved[to] = std::move(row);
+            if (to > 0 && to <= MaxRow)
+                moved[to] = std::move(row);
             continue;
         }
         // Only the cells of the given columns move; the row itself (height, format) stays.
         for (auto& [colNo, c] : row.cells) {
             const bool inCols = colNo >= s.firstCol && colNo <= s.lastCol;
             const int dest = inCols ? to : rowNo;
-            if (dest > 0 && dest <= MaxRow) moved[dest].cells[colNo] = std::move(c);
+            if (dest > 0 && dest <= MaxRow)
+                moved[dest].cells[colNo] = std::move(c);
         }
-        if (!row.attributes.isEmpty()) moved[rowNo].attributes = row.attributes;
+        if (!row.attributes.isEmpty())
+            moved[rowNo].attributes = row.attributes;
     }
     m_rows = std::move(moved);
 
     QList<CellRange> merges;
     for (CellRange m : m_merges) {
-        if (m.left < s.firstCol || m.right > s.lastCol || m.bottom < s.atRow) { merges.append(m); continue; }
+        if (m.left < s.firstCol || m.right > s.lastCol || m.bottom < s.atRow) {
+            merges.append(m);
+            continue;
+        }
         if (n > 0) {
-            if (m.top >= s.atRow) m.top += n;
+            if (m.top >= s.atRow)
+                m.top += n;
             m.bottom += n;
         } else {
             const int cnt = -n;
-            if (m.top > delEnd) m.top -= cnt; else if (m.top >= s.atRow) m.top = s.atRow;
-            if (m.bottom > delEnd) m.bottom -= cnt; else m.bottom = s.atRow - 1;
-            if (m.bottom < m.top || (m.bottom == m.top && m.left == m.right)) continue;
+            if (m.top > delEnd)
+                m.top -= cnt;
+            else if (m.top >= s.atRow)
+                m.top = s.atRow;
+            if (m.bottom > delEnd)
+                m.bottom -= cnt;
+            else
+                m.bottom = s.atRow - 1;
+            if (m.bottom < m.top || (m.bottom == m.top && m.left == m.right))
+                continue;
         }
-        if (m.bottom <= MaxRow) merges.append(m);
+        if (m.bottom <= MaxRow)
+            merges.append(m);
     }
     m_merges = merges;
     m_book->rowsMoved(m_name, s);
@@ -457,12 +510,17 @@ void Worksheet::adjustFormulas(const RowShift& shift, const QString& movedSheet)
         for (auto& [colNo, c] : row.cells)
             if (!c.formula.isEmpty()) {
                 c.formula = ShiftFormulaRows(c.formula, shift, movedSheet, m_name);
-                if (c.kind != Cell::Kind::Blank) { c.kind = Cell::Kind::Blank; c.text.clear(); c.sharedIndex = -1; }
+                if (c.kind != Cell::Kind::Blank) {
+                    c.kind = Cell::Kind::Blank;
+                    c.text.clear();
+                    c.sharedIndex = -1;
+                }
             }
 }
 
 void Worksheet::insertCells(int atRow, int count, int firstCol, int lastCol) {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     const bool whole = onlyInside(atRow, firstCol, lastCol);
     const RowShift s{atRow, count, whole ? 1 : firstCol, whole ? MaxColumn : lastCol};
     applyShift(s, whole);
@@ -476,13 +534,15 @@ void Worksheet::deleteCells(const CellRange& range) {
 
 void Worksheet::copyInsertRows(int fromRow, int toRow, int atRow) {
     const int n = toRow - fromRow + 1;
-    if (n <= 0) return;
+    if (n <= 0)
+        return;
     std::map<int, SheetRow> copies;
     for (auto it = m_rows.lower_bound(fromRow); it != m_rows.end() && it->first <= toRow; ++it)
         copies[it->first] = it->second;
     QList<CellRange> copiedMerges;
     for (const CellRange& m : m_merges)
-        if (m.top >= fromRow && m.bottom <= toRow) copiedMerges.append(m);
+        if (m.top >= fromRow && m.bottom <= toRow)
+            copiedMerges.append(m);
 
     applyShift(RowShift{atRow, n, 1, MaxColumn}, true);
 
@@ -506,23 +566,28 @@ void Worksheet::copyInsertRows(int fromRow, int toRow, int atRow) {
 }
 
 void Worksheet::moveBlock(const CellRange& from, const CellPos& to) {
-    if (!from.valid() || !to.valid()) return;
+    if (!from.valid() || !to.valid())
+        return;
     const int dr = to.row - from.top, dc = to.col - from.left;
-    if (dr == 0 && dc == 0) return;
+    if (dr == 0 && dc == 0)
+        return;
     std::map<std::pair<int, int>, Cell> taken;
     for (int r = from.top; r <= from.bottom; ++r) {
         auto row = m_rows.find(r);
-        if (row == m_rows.end()) continue;
+        if (row == m_rows.end())
+            continue;
         for (int c = from.left; c <= from.right; ++c) {
             auto it = row->second.cells.find(c);
-            if (it == row->second.cells.end()) continue;
+            if (it == row->second.cells.end())
+                continue;
             taken[{r, c}] = it->second;
             row->second.cells.erase(it);
         }
     }
     for (auto& [pos, c] : taken) {
         const int r = pos.first + dr, col = pos.second + dc;
-        if (r < 1 || r > MaxRow || col < 1 || col > MaxColumn) continue;
+        if (r < 1 || r > MaxRow || col < 1 || col > MaxColumn)
+            continue;
         m_rows[r].cells[col] = c;
     }
 }

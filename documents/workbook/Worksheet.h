@@ -18,15 +18,19 @@ class Workbook;
 /// One cell as stored: its value (a number, a text, a truth value or an error), an optional
 /// formula and its cell format.
 struct Cell {
-    enum class Kind { Blank, Number, Text, Bool, Error };
+    enum class Kind { Blank,
+                      Number,
+                      Text,
+                      Bool,
+                      Error };
     Kind kind = Kind::Blank;
     double number = 0;
-    QString text;          ///< text, or the error text
-    int sharedIndex = -1;  ///< index in the shared-string table while the text is unchanged
-    int style = -1;        ///< cell format index, -1 when the cell carries none
-    QString formula;       ///< without the leading "="; empty when none
+    QString text;           ///< text, or the error text
+    int sharedIndex = -1;   ///< index in the shared-string table while the text is unchanged
+    int style = -1;         ///< cell format index, -1 when the cell carries none
+    QString formula;        ///< without the leading "="; empty when none
     QByteArray formulaType; ///< "array" for array formulas, else empty
-    QString formulaRange;  ///< the range of an array formula
+    QString formulaRange;   ///< the range of an array formula
 };
 
 /// One row: its cells by column and its own attributes (height, format, hidden, ...).
@@ -66,7 +70,7 @@ public:
 
     // ---- rows, columns, merged ranges
     const std::map<int, SheetRow>& rows() const { return m_rows; }
-    double rowHeight(int row) const;   ///< 0 when the row has the default height
+    double rowHeight(int row) const; ///< 0 when the row has the default height
     void setRowHeight(int row, double height);
     void setColumnWidth(int firstCol, int lastCol, double width);
     /// A4 paper, landscape or portrait, printed one page wide.

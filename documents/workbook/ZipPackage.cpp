@@ -135,8 +135,7 @@ bool ZipPackage::save(const QString& path) const {
     }
     // A new file gets the usual read permissions (the temporary one is private).
     QFile::setPermissions(tmp.fileName(), QFile::exists(path) ? QFile::permissions(path)
-                                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // Replaces an existing file in one step; an old copy that another program holds stays intact.
     std::error_code ec;
 #ifdef Q_OS_WIN

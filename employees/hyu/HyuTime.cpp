@@ -47,7 +47,7 @@ QString NormalizeTimeBox(const QString& text) {
     try {
         return NormalizeTimeText(text);
     } catch (const InputError&) {
-        return rejected();   // "8:" and the like: a digit first, but no whole hour
+        return rejected(); // "8:" and the like: a digit first, but no whole hour
     }
 }
 

@@ -23,7 +23,7 @@ namespace nemosa {
 namespace {
 
 const QString kTable = QStringLiteral("hx_emp_hyu");
-constexpr int kUpdateKey = 4;   // the first five columns: comp_cd, emp_cd, div1, div2, sno
+constexpr int kUpdateKey = 4; // the first five columns: comp_cd, emp_cd, div1, div2, sno
 
 } // namespace
 
@@ -33,7 +33,7 @@ TfmIns_Emp_Hyu::TfmIns_Emp_Hyu(QWidget* parent) : THyuDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     const ToolButtons tools = AddToolButtons(layout);
     m_post = tools.post;
-    m_post->hide();   // pressed by the program only
+    m_post->hide(); // pressed by the program only
     connect(tools.add, &QPushButton::clicked, this, &TfmIns_Emp_Hyu::btnAddClick);
     connect(tools.post, &QPushButton::clicked, this, &TfmIns_Emp_Hyu::btnPostClick);
     connect(tools.del, &QPushButton::clicked, this, &TfmIns_Emp_Hyu::btnDeleteClick);
@@ -164,7 +164,7 @@ void TfmIns_Emp_Hyu::btnCloseClick() {
             m_end->text().trimmed().isEmpty())
             ds.Cancel();
         else if (m_isPost1 || ds.State() != DataSetState::Browse)
-            saveRow();   // also a period typed but not yet completed with Enter
+            saveRow(); // also a period typed but not yet completed with Enter
     });
     if (ok)
         accept();

@@ -24,7 +24,7 @@ namespace {
 
 const QString kTable = QStringLiteral("hv_emp_hyu");
 const QString kZero = QStringLiteral("00:00");
-constexpr int kUpdateKey = 4;   // the first five columns: comp_cd, emp_cd, div1, div2, sno
+constexpr int kUpdateKey = 4; // the first five columns: comp_cd, emp_cd, div1, div2, sno
 
 } // namespace
 

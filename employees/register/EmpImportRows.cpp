@@ -12,7 +12,14 @@ namespace nemosa::emp {
 
 namespace {
 
-enum class Kind { Text, Required, Choice, Number, Date, Split, Dependants, Flag };
+enum class Kind { Text,
+                  Required,
+                  Choice,
+                  Number,
+                  Date,
+                  Split,
+                  Dependants,
+                  Flag };
 
 struct Column {
     const char* heading;

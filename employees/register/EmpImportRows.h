@@ -18,9 +18,9 @@ struct ImportedEmployee {
 };
 
 struct ImportSheet {
-    QList<ImportedEmployee> rows;   ///< the rows that passed every check, in sheet order
-    QStringList errors;             ///< "<row>행 <heading>: <what is wrong>", one per refused row
-    QString fatal;                  ///< the file cannot be read at all (missing columns); no row is taken
+    QList<ImportedEmployee> rows; ///< the rows that passed every check, in sheet order
+    QStringList errors;           ///< "<row>행 <heading>: <what is wrong>", one per refused row
+    QString fatal;                ///< the file cannot be read at all (missing columns); no row is taken
 };
 
 /// The headings of row 3 of the sheet, in the template's column order B..U.

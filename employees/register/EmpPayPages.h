@@ -72,8 +72,8 @@ private:
     QWidget* retirementPage(EmpFormBuilder& emp);
 
     QComboBox* m_mode = nullptr;
-    QList<QLabel*> m_allowanceNames;   ///< in AllowanceOrder
-    QList<QLabel*> m_deductionNames;   ///< kong01..kong16
+    QList<QLabel*> m_allowanceNames; ///< in AllowanceOrder
+    QList<QLabel*> m_deductionNames; ///< kong01..kong16
     QList<QWidget*> m_hoursColumn;
     QList<QLineEdit*> m_amountEdits;
     QList<MemoEdit*> m_memos;

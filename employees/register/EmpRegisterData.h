@@ -12,8 +12,8 @@
 // run over the slots, the delete of an employee as one unit, copying working hours and the import.
 namespace nemosa::emp {
 
-constexpr int EmpKey = 1;         ///< change key: the first two columns (comp_cd, emp_cd)
-constexpr int BreakKey = 4;       ///< change key of hx_emp_hyu: comp_cd, emp_cd, div1, div2, sno
+constexpr int EmpKey = 1;   ///< change key: the first two columns (comp_cd, emp_cd)
+constexpr int BreakKey = 4; ///< change key of hx_emp_hyu: comp_cd, emp_cd, div1, div2, sno
 
 QString EmpListSql(const QString& comp);
 QString EmpPaySql(const QString& comp, const QString& emp);
@@ -51,8 +51,8 @@ QStringList WorkingHourColumns(const QString& workType);
 
 /// What an import wrote.
 struct ImportOutcome {
-    int stored = 0;            ///< employees written with their pay-structure rows
-    QStringList failed;        ///< rows the database refused
+    int stored = 0;     ///< employees written with their pay-structure rows
+    QStringList failed; ///< rows the database refused
 };
 
 /// Writes checked import rows: each gets the next employee code, the defaults of a new employee

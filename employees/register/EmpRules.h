@@ -17,10 +17,10 @@ struct ForcedHoursInput {
 };
 
 struct ForcedHoursResult {
-    bool ok = false;           ///< false: fewer than 1 applied hour; nothing below is meaningful
-    double appliedHours = 0;   ///< tot_timej
-    double hourly = 0;         ///< sikb1
-    double flagged = 0;        ///< allowances taken out of base pay
+    bool ok = false;         ///< false: fewer than 1 applied hour; nothing below is meaningful
+    double appliedHours = 0; ///< tot_timej
+    double hourly = 0;       ///< sikb1
+    double flagged = 0;      ///< allowances taken out of base pay
     double kb01 = 0, kb02 = 0, kb03 = 0, kb04 = 0, kb06 = 0, kb07 = 0, kb08 = 0;
 };
 

@@ -66,13 +66,13 @@ private:
 
     QStackedWidget* m_stack;
     QList<QPushButton*> m_pageButtons;
-    QList<QLineEdit*> m_nightBoxes;      ///< 상근제, 2교대제, 3교대제
+    QList<QLineEdit*> m_nightBoxes; ///< 상근제, 2교대제, 3교대제
     QList<QWidget*> m_saturdayRow;
     QList<QWidget*> m_holidayRow;
     QList<QWidget*> m_ratePanels;
-    QList<QWidget*> m_shiftNight;        ///< night-hours caption and box of the shift pages
-    QList<QWidget*> m_shiftNightBreak;   ///< "야간휴게시간적용" caption and choice
-    QList<QWidget*> m_shiftDaysOff;      ///< "약정월간휴무회수" caption and box
+    QList<QWidget*> m_shiftNight;      ///< night-hours caption and box of the shift pages
+    QList<QWidget*> m_shiftNightBreak; ///< "야간휴게시간적용" caption and choice
+    QList<QWidget*> m_shiftDaysOff;    ///< "약정월간휴무회수" caption and box
     QList<QLineEdit*> m_timeBoxes;
     QList<QLineEdit*> m_firstStart;
     QLabel* m_allowance = nullptr;

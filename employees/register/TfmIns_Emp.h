@@ -114,7 +114,7 @@ private:
 
     QString m_isState = QStringLiteral("NO");
     QString m_empcode;
-    bool m_following = false;   ///< the pay panel follows the list only while this is off
+    bool m_following = false; ///< the pay panel follows the list only while this is off
 };
 
 /// Creates the register as a work window of the main window ("개인등록").

@@ -54,7 +54,7 @@ class PayRows {
 public:
     explicit PayRows(DataSet& pay) : m_pay(pay) {
         const int f = pay.FindField(QStringLiteral("emp_cd"));
-        for (int r = pay.RecordCount() - 1; f >= 0 && r >= 0; --r)   // the first of equal codes wins
+        for (int r = pay.RecordCount() - 1; f >= 0 && r >= 0; --r) // the first of equal codes wins
             m_rows.insert(pay.TextAt(r, f), r);
     }
     // Moves to the employee's row, appending one with the company and employee codes when there
@@ -135,7 +135,7 @@ RegenerationSummary RegenerateAllStructures(const QString& compCode, const Regen
     QList<QPair<int, QVariant>> refused;
 
     PayRows payRows(pay);
-    StatutoryFiguresRun figures;   // the withholding figures are read once for the whole run
+    StatutoryFiguresRun figures; // the withholding figures are read once for the whole run
     BatchTransaction batch;
     const bool inBatch = batch.IsOpen();
     for (int i = 0; i < summary.employees; ++i) {

@@ -20,7 +20,7 @@ struct RegenerationHooks {
 };
 
 struct RegenerationOptions {
-    int waitMs = 1000;        ///< pause after each saved employee; 0 for batch runs
+    int waitMs = 1000; ///< pause after each saved employee; 0 for batch runs
     RegenerationHooks hooks;
 };
 
@@ -28,19 +28,19 @@ struct RegenerationOptions {
 struct RegenerationFailure {
     QString empCode;
     QString empName;
-    QString error;   ///< the database's text
+    QString error; ///< the database's text
 };
 
 /// The outcome of one regeneration.
 struct RegenerationSummary {
-    int employees = 0;    ///< employee rows of the company
-    int regenerated = 0;  ///< a generator ran and the row was stored
-    int skipped = 0;      ///< `isauto` "NO": hours entered by hand, left alone
-    int unchanged = 0;    ///< stored without a generator (work type outside the three, or not "40시간")
-    int created = 0;      ///< pay-structure rows stored for employees that had none
-    int failed = 0;       ///< rows the database refused (`failures`); they keep their change mark
+    int employees = 0;   ///< employee rows of the company
+    int regenerated = 0; ///< a generator ran and the row was stored
+    int skipped = 0;     ///< `isauto` "NO": hours entered by hand, left alone
+    int unchanged = 0;   ///< stored without a generator (work type outside the three, or not "40시간")
+    int created = 0;     ///< pay-structure rows stored for employees that had none
+    int failed = 0;      ///< rows the database refused (`failures`); they keep their change mark
     QList<RegenerationFailure> failures;
-    bool ok = true;       ///< false: `error` says why (a refused row, or the run stopped at `failedEmpName`)
+    bool ok = true; ///< false: `error` says why (a refused row, or the run stopped at `failedEmpName`)
     QString error;
     QString failedEmpCode;
     QString failedEmpName;

@@ -10,12 +10,12 @@ namespace nemosa::pay {
 
 /// What an insurance computation is asked for.
 struct InsuranceRequest {
-    QString ye;                 ///< pay year "yyyy"
-    QString mon;                ///< pay month "mm"
-    bool hourly = false;        ///< hourly earner ("시급제"): Round instead of TruncTo10 (own rounding)
-    bool insured = false;       ///< covered by employment insurance (`IsJa` "YES")
-    double base = 0;            ///< pension and health base (`totpay2`)
-    double employmentBase = 0;  ///< salaried: `totpay2`; hourly: the pay total
+    QString ye;                ///< pay year "yyyy"
+    QString mon;               ///< pay month "mm"
+    bool hourly = false;       ///< hourly earner ("시급제"): Round instead of TruncTo10 (own rounding)
+    bool insured = false;      ///< covered by employment insurance (`IsJa` "YES")
+    double base = 0;           ///< pension and health base (`totpay2`)
+    double employmentBase = 0; ///< salaried: `totpay2`; hourly: the pay total
 };
 
 /// One premium with the text a pay slip prints beside it.
@@ -59,7 +59,7 @@ private:
 struct IncomeTaxRequest {
     QString ye;
     QString mon;
-    double taxablePay = 0;  ///< pay total less the tax-free allowances
+    double taxablePay = 0; ///< pay total less the tax-free allowances
     int family = 1;
     int children = 0;
     int percent = 100;
@@ -79,8 +79,8 @@ public:
 
 /// What the pay calculation computes with.
 struct PayCalculators {
-    const InsuranceCalculator* insurance = nullptr;  ///< null: RateInsurance with the default figures
-    const IncomeTaxCalculator* incomeTax = nullptr;  ///< null: taxes from the wage structure
+    const InsuranceCalculator* insurance = nullptr; ///< null: RateInsurance with the default figures
+    const IncomeTaxCalculator* incomeTax = nullptr; ///< null: taxes from the wage structure
 };
 
 } // namespace nemosa::pay

@@ -267,7 +267,7 @@ PayOutcome Create_wolkb(const PayInput& in) {
             deduction(i, U);
         deduction(6, 1);
     } else {
-        AutomaticInsurance(r, in, false, wolkb, wolkb, notes);  // totpay2 of a salaried row
+        AutomaticInsurance(r, in, false, wolkb, wolkb, notes); // totpay2 of a salaried row
     }
     for (int i = 7; i <= 16; ++i)
         deduction(i, U);
@@ -376,7 +376,7 @@ PayOutcome Create_sikb(const PayInput& in) {
         double total = 0;
         for (int i = 1; i <= 16; ++i)
             total += Num(r, Slot(QStringLiteral("kb"), i));
-        AutomaticInsurance(r, in, true, h * 209, total, notes);  // totpay2 of an hourly row
+        AutomaticInsurance(r, in, true, h * 209, total, notes); // totpay2 of an hourly row
     }
     for (int i = 7; i <= 16; ++i)
         copy(i);

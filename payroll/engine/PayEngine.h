@@ -13,16 +13,17 @@
 // doubles in the written order of the formulas with the rounding each step names.
 namespace nemosa::pay {
 
-enum class InsuranceMode { Direct, Automatic };
+enum class InsuranceMode { Direct,
+                           Automatic };
 
 /// "자동계산" is the automatic mode; anything else ("직접입력") the direct one.
 InsuranceMode InsuranceModeFromText(const QString& text);
 
 /// The pro-rating of a month: S for allowances, U for deductions, with the text of S ("15/31").
 struct PeriodRatios {
-    double allowance = 1;   ///< S
-    double deduction = 1;   ///< U
-    QString allowanceText;  ///< "d/days" when S is not 1
+    double allowance = 1;  ///< S
+    double deduction = 1;  ///< U
+    QString allowanceText; ///< "d/days" when S is not 1
 };
 
 /// S and U for an employee with entry date `dtIpsa` and exit date `dtTaejik` ("yyyy-mm-dd", exit
@@ -42,24 +43,26 @@ bool HasAbsence(const QList<QVariantMap>& kntaeRows, const QString& empCd);
 
 /// Everything one pay row is generated from.
 struct PayInput {
-    QVariantMap emp;                     ///< hx_emp
-    std::optional<QVariantMap> emppay;   ///< hx_emppay; none: nothing is generated
-    QVariantMap payitem;                 ///< hx_payitem (empty: no flags, no names)
-    QVariantMap comp;                    ///< hx_comp
-    QString compCd;                      ///< empty: the employee's comp_cd
+    QVariantMap emp;                   ///< hx_emp
+    std::optional<QVariantMap> emppay; ///< hx_emppay; none: nothing is generated
+    QVariantMap payitem;               ///< hx_payitem (empty: no flags, no names)
+    QVariantMap comp;                  ///< hx_comp
+    QString compCd;                    ///< empty: the employee's comp_cd
     QString ye, mon, div;
     InsuranceMode mode = InsuranceMode::Direct;
-    bool hasAbsence = false;             ///< a "결근" day of the employee in the month
-    std::optional<QVariantMap> view;     ///< the employee's vhx_kntae row (hourly earners)
-    QVariantMap row;                     ///< the stored hx_pay row, empty for a new one
+    bool hasAbsence = false;         ///< a "결근" day of the employee in the month
+    std::optional<QVariantMap> view; ///< the employee's vhx_kntae row (hourly earners)
+    QVariantMap row;                 ///< the stored hx_pay row, empty for a new one
     PayCalculators calculators;
 };
 
-enum class PayStatus { Generated, NoStructure, NoAttendance };
+enum class PayStatus { Generated,
+                       NoStructure,
+                       NoAttendance };
 
 struct PayOutcome {
     PayStatus status = PayStatus::Generated;
-    QVariantMap row;   ///< the generated row with totals and `calc_note`; the input row otherwise
+    QVariantMap row; ///< the generated row with totals and `calc_note`; the input row otherwise
 };
 
 /// `Create_wolkb` or `Create_sikb` by the employee's `knro_type1`, then the totals. Throws
@@ -78,9 +81,9 @@ void Calc_wolkb(QVariantMap& row, const QVariantMap& emp, const QVariantMap& pay
 
 /// The totals: kbhap, konghap, silpay.
 struct PayTotals {
-    double totpay = 0;   ///< kb01..kb16
-    double totpay2 = 0;  ///< insurance base: wolkb, or sikb × 209 for hourly earners
-    double konghap = 0;  ///< kong01..kong16
+    double totpay = 0;  ///< kb01..kb16
+    double totpay2 = 0; ///< insurance base: wolkb, or sikb × 209 for hourly earners
+    double konghap = 0; ///< kong01..kong16
 };
 PayTotals proc_payhap(QVariantMap& row, const QVariantMap& emp);
 

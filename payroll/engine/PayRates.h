@@ -9,12 +9,12 @@ namespace nemosa::pay {
 
 /// Percentages and switches of the automatic insurance mode.
 struct PayRates {
-    double pensionRate = 4.5;          ///< % of the pension base
-    double healthRate = 2.9;           ///< % of the insurance base
-    double careRatioOfHealth = 6.55;   ///< % of the health premium
-    double employmentRate = 0.9;       ///< % of the employment-insurance base
-    double pensionBaseFloor = 0;       ///< 0: none
-    double pensionBaseCeiling = 0;     ///< 0: none
+    double pensionRate = 4.5;        ///< % of the pension base
+    double healthRate = 2.9;         ///< % of the insurance base
+    double careRatioOfHealth = 6.55; ///< % of the health premium
+    double employmentRate = 0.9;     ///< % of the employment-insurance base
+    double pensionBaseFloor = 0;     ///< 0: none
+    double pensionBaseCeiling = 0;   ///< 0: none
     /// false: the pay window's own rounding (no cut of the base, TruncTo10 for salaried and Round for
     /// hourly earners); true: the insurers' rounding (base cut to 1,000 won, every share cut to 10 won).
     bool officialRounding = false;

@@ -275,8 +275,7 @@ QString SummaryLine(const Summary& s) {
 
 QStringList SummaryLines(const Summary& s) {
     QStringList lines{QStringLiteral("%1 %2 %3 월마감%4")
-                          .arg(s.company, s.companyName, s.month, s.dryRun ? QStringLiteral(" (모의 실행: 저장하지 않음)")
-                                                                           : QString())};
+                          .arg(s.company, s.companyName, s.month, s.dryRun ? QStringLiteral(" (모의 실행: 저장하지 않음)") : QString())};
     for (Step step : s.done) {
         if (step == Step::Structures)
             lines << QStringLiteral("급여체계: %1명 재적용").arg(s.structures);

@@ -14,7 +14,11 @@ namespace nemosa::monthend {
 class ReportWriter;
 
 /// The steps of a month-end run, in their order.
-enum class Step { Structures, Attendance, Payroll, Closing, Documents };
+enum class Step { Structures,
+                  Attendance,
+                  Payroll,
+                  Closing,
+                  Documents };
 
 /// "급여체계", "근태", "급여", "마감점검", "출력물".
 QString StepName(Step step);
@@ -22,22 +26,22 @@ QString StepName(Step step);
 /// Where a run is: a step starting (employee empty, index 0) or an employee within it.
 struct Progress {
     Step step = Step::Structures;
-    int stepIndex = 0;      ///< 1-based among the steps that run
+    int stepIndex = 0; ///< 1-based among the steps that run
     int stepCount = 0;
     QString employee;
-    int index = 0;          ///< 1-based employee position, 0 at the start of the step
+    int index = 0; ///< 1-based employee position, 0 at the start of the step
     int count = 0;
 };
 
 struct Options {
     QString company;
-    QString month;                  ///< "yyyy-mm"
-    bool structures = false;        ///< regenerate the wage structures first
-    bool dryRun = false;            ///< compute and report; write nothing
-    bool checkWeeks = true;         ///< list the weeks above 52 hours
+    QString month;           ///< "yyyy-mm"
+    bool structures = false; ///< regenerate the wage structures first
+    bool dryRun = false;     ///< compute and report; write nothing
+    bool checkWeeks = true;  ///< list the weeks above 52 hours
     pay::InsuranceMode insurance = pay::InsuranceMode::Direct;
-    QString outputDir;              ///< where the documents go; empty: the company's output folder
-    ReportWriter* reports = nullptr;   ///< none: the documents step fails with a message
+    QString outputDir;               ///< where the documents go; empty: the company's output folder
+    ReportWriter* reports = nullptr; ///< none: the documents step fails with a message
     std::function<void(const Progress&)> progress;
 };
 
@@ -62,18 +66,18 @@ struct Summary {
     QString companyName;
     QString month;
     bool dryRun = false;
-    int employees = 0;        ///< employed employees of the company
-    int paid = 0;             ///< pay rows of the month
+    int employees = 0; ///< employed employees of the company
+    int paid = 0;      ///< pay rows of the month
     double kbhap = 0, konghap = 0, silpay = 0;
     int attendanceAdded = 0, attendanceKept = 0, weeklyHolidays = 0;
-    int structures = 0;       ///< wage structures regenerated
+    int structures = 0; ///< wage structures regenerated
     QList<EmployeeLongWeek> longWeeks;
     QList<MinimumWageFinding> minimumWage;
-    QStringList closing;      ///< the closing check's messages (empty: every row adds up)
+    QStringList closing; ///< the closing check's messages (empty: every row adds up)
     QList<EmployeeFailure> employeeFailures;
-    QList<QPair<Step, QString>> stepFailures;   ///< a failed step and why; its writes were rolled back
-    QList<Step> done;         ///< steps that ran to their end
-    QStringList files;        ///< documents written
+    QList<QPair<Step, QString>> stepFailures; ///< a failed step and why; its writes were rolled back
+    QList<Step> done;                         ///< steps that ran to their end
+    QStringList files;                        ///< documents written
     bool ok() const { return stepFailures.isEmpty() && employeeFailures.isEmpty(); }
 };
 

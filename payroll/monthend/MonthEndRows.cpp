@@ -70,7 +70,7 @@ QList<MinimumWageFinding> MinimumWageFindings(const QString& company, const QStr
              {company, QStringLiteral("재직")});
     for (const QVariantMap& r : rows) {
         const double hourly = emp::ComputedHourlyWage(Str(r, "knro_type1"), Str(r, "knro_type3"), Num(r, "payment"),
-                                                 Num(r, "sikb1"), Num(r, "tot_time"));
+                                                      Num(r, "sikb1"), Num(r, "tot_time"));
         if (emp::MinimumWageWarning(Str(r, "emp_nm"), hourly, Num(r, "kb01"), minimum))
             found << MinimumWageFinding{Str(r, "emp_cd"), Str(r, "emp_nm"), hourly, minimum};
     }

@@ -32,7 +32,7 @@ QString ChangeText(const MonthFigures& before, const MonthFigures& now) {
         // Rounded to one decimal; a change that rounds to nothing shows no sign.
         double percent = std::round((now.kbhap - before.kbhap) / before.kbhap * 1000.0) / 10.0;
         if (percent == 0)
-            percent = 0;   // no "-0.0"
+            percent = 0; // no "-0.0"
         pay = QStringLiteral("지급총액 %1%2 %").arg(percent > 0 ? QStringLiteral("+") : QString()).arg(percent, 0, 'f', 1);
     }
     const int people = now.headcount - before.headcount;

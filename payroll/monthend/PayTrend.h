@@ -7,11 +7,11 @@
 namespace nemosa::monthend {
 
 struct MonthFigures {
-    QString month;        ///< "yyyy-mm"
-    double kbhap = 0;     ///< total pay
-    double konghap = 0;   ///< deductions
-    double silpay = 0;    ///< net pay
-    int headcount = 0;    ///< pay rows
+    QString month;      ///< "yyyy-mm"
+    double kbhap = 0;   ///< total pay
+    double konghap = 0; ///< deductions
+    double silpay = 0;  ///< net pay
+    int headcount = 0;  ///< pay rows
 };
 
 /// The twelve months ending with `month` ("yyyy-mm"), oldest first; a month without stored figures

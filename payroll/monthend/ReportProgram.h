@@ -8,8 +8,8 @@ namespace nemosa::monthend {
 /// What one run of the report program gave back.
 struct ReportOutcome {
     bool ok = false;
-    QStringList files;   ///< the files written, as the program printed them
-    QString error;       ///< why nothing (or not everything) was written
+    QStringList files; ///< the files written, as the program printed them
+    QString error;     ///< why nothing (or not everything) was written
 };
 
 /// Writes reports without a window: the month-end runner hands it request texts

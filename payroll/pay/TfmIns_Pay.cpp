@@ -63,7 +63,7 @@ TfmIns_Pay::TfmIns_Pay(QWidget* parent) : TWorkDialog(parent) {
     setWindowTitle(QStringLiteral("급여등록"));
     auto* layout = new QVBoxLayout(this);
     const ToolButtons tools = AddToolButtons(layout);
-    tools.add->hide();  // a blank row is appended by choosing an employee
+    tools.add->hide(); // a blank row is appended by choosing an employee
     connect(tools.add, &QPushButton::clicked, this, &TfmIns_Pay::btnInsertClick);
     connect(tools.post, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { btnPostClick(); }); });
     connect(tools.del, &QPushButton::clicked, this, [this] { RunShowingErrors([this] { btnDeleteClick(); }); });
@@ -143,8 +143,10 @@ void TfmIns_Pay::buildLines(QWidget* host) {
     auto* grid = new QVBoxLayout(host);
     auto* head = new QGridLayout;
     const QList<QPair<QString, QString>> heads = {
-        {QStringLiteral("emp_cd"), QStringLiteral("코드 *")},   {QStringLiteral("emp_nm"), QStringLiteral("성명 *")},
-        {QStringLiteral("sikb"), QStringLiteral("기본시급")},     {QStringLiteral("knmu_ilsu"), QStringLiteral("근무일수")},
+        {QStringLiteral("emp_cd"), QStringLiteral("코드 *")},
+        {QStringLiteral("emp_nm"), QStringLiteral("성명 *")},
+        {QStringLiteral("sikb"), QStringLiteral("기본시급")},
+        {QStringLiteral("knmu_ilsu"), QStringLiteral("근무일수")},
         {QStringLiteral("wolkb"), QStringLiteral("책정임금")}};
     for (int i = 0; i < heads.size(); ++i) {
         auto* e = NumberEdit(heads[i].first);

@@ -87,7 +87,7 @@ private:
     QHash<QString, QLabel*> m_totals;
 
     pay::PayMonthData m_data;
-    QString m_dataMonth;  ///< "yyyy-mm" of m_data
+    QString m_dataMonth; ///< "yyyy-mm" of m_data
     pay::PayCalculators m_calculators;
     bool m_fixedCalculators = false;
     std::unique_ptr<pay::MonthCalculators> m_dated;

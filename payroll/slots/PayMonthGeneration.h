@@ -17,18 +17,18 @@ struct SkippedEmployee {
 };
 
 struct PayMonthSummary {
-    int employees = 0;   ///< employed employees of the company
-    int generated = 0;   ///< pay rows written
+    int employees = 0; ///< employed employees of the company
+    int generated = 0; ///< pay rows written
     QList<SkippedEmployee> skipped;
     double kbhap = 0, konghap = 0, silpay = 0;
-    bool ok = true;          ///< false: nothing was written; `error` says why
-    bool cancelled = false;  ///< stopped by the caller; nothing was written
+    bool ok = true;         ///< false: nothing was written; `error` says why
+    bool cancelled = false; ///< stopped by the caller; nothing was written
     QString error;
 };
 
 struct PayMonthOptions {
     InsuranceMode mode = InsuranceMode::Direct;
-    PayCalculators calculators;  ///< none: the dated statutory figures of the month
+    PayCalculators calculators; ///< none: the dated statutory figures of the month
     /// Before each employee: name, 1-based position, count. Returning false cancels the run.
     std::function<bool(const QString& empNm, int index, int count)> progress;
 };

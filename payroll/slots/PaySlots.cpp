@@ -118,8 +118,8 @@ PayMonthData LoadPayMonth(const PayMonthKey& key) {
     DataSet& views = Open(slot::Days, QStringLiteral("select * from vhx_kntae where comp_cd = ") + comp +
                                           QStringLiteral(" and dt_mon = ") + month);
     DataSet& absent = Open(slot::Absence, QStringLiteral("select distinct emp_cd from hx_kntae where comp_cd = ") +
-                                               comp + QStringLiteral(" and dt_mon = ") + month +
-                                               QStringLiteral(" and div_kong = ") + SqlQuote(QStringLiteral("결근")));
+                                              comp + QStringLiteral(" and dt_mon = ") + month +
+                                              QStringLiteral(" and div_kong = ") + SqlQuote(QStringLiteral("결근")));
     if (!emps.Active() || !pays.Active())
         throw InputError(QStringLiteral("직원 또는 급여체계 자료를 읽지 못했습니다."));
 

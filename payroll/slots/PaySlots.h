@@ -32,9 +32,9 @@ QString EmployedEmployeesSql(const QString& comp);
 /// the month's attendance sums and absences.
 struct PayMonthData {
     QList<QVariantMap> employees;
-    QHash<QString, QVariantMap> structures;  ///< by emp_cd
-    QHash<QString, QVariantMap> views;       ///< by emp_cd
-    QSet<QString> absent;                    ///< emp_cd with a "결근" day
+    QHash<QString, QVariantMap> structures; ///< by emp_cd
+    QHash<QString, QVariantMap> views;      ///< by emp_cd
+    QSet<QString> absent;                   ///< emp_cd with a "결근" day
     QVariantMap payitem;
     QVariantMap comp;
 

@@ -10,8 +10,8 @@ namespace nemosa::statutory {
 /// One row of the dated table: a figure's value from an effective month on.
 struct DatedFigure {
     QString name;
-    QString month;        ///< "YYYY-MM", the first month the value applies to
-    QString value;        ///< exact text ("4.75", "0.9448/7.19", "6590000")
+    QString month; ///< "YYYY-MM", the first month the value applies to
+    QString value; ///< exact text ("4.75", "0.9448/7.19", "6590000")
     QString source;
     bool verified = true;
 };

@@ -41,16 +41,19 @@ Fraction TablePensionDeduction(qint64 monthly) {
 
 // Note 1 of the table: special deductions by annual pay and family.
 Fraction SpecialDeduction(const Fraction& g, int family) {
-    const qint64 fixed = family == 1 ? 3100000 : family == 2 ? 3600000 : 5 * kMillion;
+    const qint64 fixed = family == 1 ? 3100000 : family == 2 ? 3600000
+                                                             : 5 * kMillion;
     Fraction d;
     if (g <= Fraction(30 * kMillion))
         d = Fraction(fixed) + g * Pct(family >= 3 ? 7 : 4);
     else if (g <= Fraction(45 * kMillion))
         d = Fraction(fixed) + g * Pct(family >= 3 ? 7 : 4) - (g - Fraction(30 * kMillion)) * Pct(5);
     else if (g <= Fraction(70 * kMillion))
-        d = Fraction(fixed) + g * (family == 1 ? Pct(15, 1000) : family == 2 ? Pct(2) : Pct(5));
+        d = Fraction(fixed) + g * (family == 1 ? Pct(15, 1000) : family == 2 ? Pct(2)
+                                                                             : Pct(5));
     else
-        d = Fraction(fixed) + g * (family == 1 ? Pct(5, 1000) : family == 2 ? Pct(1) : Pct(3));
+        d = Fraction(fixed) + g * (family == 1 ? Pct(5, 1000) : family == 2 ? Pct(1)
+                                                                            : Pct(3));
     if (family >= 3 && Fraction(40 * kMillion) < g)
         d = d + (g - Fraction(40 * kMillion)) * Pct(4);
     return d;
@@ -70,8 +73,7 @@ Fraction EarnedIncomeCredit(const Fraction& c, const Fraction& g) {
 // One printed cell: the row's middle pay M and a family of 1 … 11.
 qint64 Cell(qint64 middle, int family) {
     const Fraction g(12 * middle);
-    const Fraction deductions = EarnedIncomeDeduction(g) + Fraction(1500000LL * family) + TablePensionDeduction(middle)
-                                + SpecialDeduction(g, family);
+    const Fraction deductions = EarnedIncomeDeduction(g) + Fraction(1500000LL * family) + TablePensionDeduction(middle) + SpecialDeduction(g, family);
     const Fraction base = std::max(Fraction(0), g - deductions);
     const Fraction tax = BasicRateTax(base);
     const Fraction due = std::max(Fraction(0), tax - EarnedIncomeCredit(tax, g));

@@ -21,25 +21,25 @@ namespace nemosa::statutory {
 
 /// Names of the dated figures as the table hx_statutory stores them.
 namespace figure {
-inline const QString PensionRate = QStringLiteral("pension_rate");          ///< employee share, % of pay
-inline const QString PensionFloor = QStringLiteral("pension_floor");        ///< 기준소득월액 하한, won
-inline const QString PensionCeiling = QStringLiteral("pension_ceiling");    ///< 기준소득월액 상한, won
-inline const QString HealthRate = QStringLiteral("health_rate");            ///< employee share, % of pay
+inline const QString PensionRate = QStringLiteral("pension_rate");            ///< employee share, % of pay
+inline const QString PensionFloor = QStringLiteral("pension_floor");          ///< 기준소득월액 하한, won
+inline const QString PensionCeiling = QStringLiteral("pension_ceiling");      ///< 기준소득월액 상한, won
+inline const QString HealthRate = QStringLiteral("health_rate");              ///< employee share, % of pay
 inline const QString HealthPremiumMin = QStringLiteral("health_premium_min"); ///< total premium floor, won
 inline const QString HealthPremiumMax = QStringLiteral("health_premium_max"); ///< total premium ceiling, won
-inline const QString CareRatio = QStringLiteral("care_ratio");   ///< factor on the health premium: "0.1314" or "0.9448/7.19"
-inline const QString EmploymentRate = QStringLiteral("employment_rate");    ///< employee share, % of pay
-inline const QString MinimumWage = QStringLiteral("minimum_wage");          ///< hourly, won
-inline const QString ChildOne = QStringLiteral("child_deduction_1");        ///< withholding, 1 child, won
-inline const QString ChildTwo = QStringLiteral("child_deduction_2");        ///< withholding, 2 children, won
-inline const QString ChildMore = QStringLiteral("child_deduction_more");    ///< each further child, won
+inline const QString CareRatio = QStringLiteral("care_ratio");                ///< factor on the health premium: "0.1314" or "0.9448/7.19"
+inline const QString EmploymentRate = QStringLiteral("employment_rate");      ///< employee share, % of pay
+inline const QString MinimumWage = QStringLiteral("minimum_wage");            ///< hourly, won
+inline const QString ChildOne = QStringLiteral("child_deduction_1");          ///< withholding, 1 child, won
+inline const QString ChildTwo = QStringLiteral("child_deduction_2");          ///< withholding, 2 children, won
+inline const QString ChildMore = QStringLiteral("child_deduction_more");      ///< each further child, won
 } // namespace figure
 
 /// One known figure: its name, the Korean label windows show, and how its value text reads.
 struct FigureInfo {
     QString name;
     QString label;
-    QString unit;       ///< "%", "원", "비율"
+    QString unit; ///< "%", "원", "비율"
 };
 /// Every figure the engines read, in display order.
 const QList<FigureInfo>& KnownFigures();
@@ -49,20 +49,20 @@ QString CheckFigureValue(const QString& name, const QString& value);
 
 /// Every figure in force for one month; a figure with no row in force is absent (rates) or 0 (bounds).
 struct StatutoryFigures {
-    QString month;                            ///< "YYYY-MM"
-    std::optional<Fraction> pensionRate;      ///< fraction of pay (0.0475)
-    qint64 pensionFloor = 0;                  ///< 0 = no floor
-    qint64 pensionCeiling = 0;                ///< 0 = no ceiling
-    std::optional<Fraction> healthRate;       ///< fraction of pay
-    qint64 healthPremiumMin = 0;              ///< total premium bounds; the employee share is half; 0 = none
+    QString month;                       ///< "YYYY-MM"
+    std::optional<Fraction> pensionRate; ///< fraction of pay (0.0475)
+    qint64 pensionFloor = 0;             ///< 0 = no floor
+    qint64 pensionCeiling = 0;           ///< 0 = no ceiling
+    std::optional<Fraction> healthRate;  ///< fraction of pay
+    qint64 healthPremiumMin = 0;         ///< total premium bounds; the employee share is half; 0 = none
     qint64 healthPremiumMax = 0;
-    std::optional<Fraction> careRatio;        ///< factor on the health premium
-    std::optional<Fraction> employmentRate;   ///< fraction of pay
-    qint64 minimumWage = 0;                   ///< hourly; 0 = unknown
+    std::optional<Fraction> careRatio;      ///< factor on the health premium
+    std::optional<Fraction> employmentRate; ///< fraction of pay
+    qint64 minimumWage = 0;                 ///< hourly; 0 = unknown
     qint64 childOne = 0;
     qint64 childTwo = 0;
     qint64 childMore = 0;
-    QHash<QString, QString> texts;            ///< the value texts as stored, by figure name
+    QHash<QString, QString> texts; ///< the value texts as stored, by figure name
 };
 
 /// Builds the figures of a month from the value texts in force (figure name → value text).
@@ -87,7 +87,7 @@ Fraction BasicRateTax(const Fraction& taxBase);
 /// Income tax withheld from one payment and the local income tax on it.
 struct IncomeTax {
     qint64 incomeTax = 0, localTax = 0;
-    QString text;    ///< "간이세액표 3,500,000원 가족 4인 (자녀 2인 공제 29,160) × 80%"
+    QString text; ///< "간이세액표 3,500,000원 가족 4인 (자녀 2인 공제 29,160) × 80%"
 };
 
 /// First payment month the withholding engine covers (the 2024-03 table and its child deduction).
@@ -108,15 +108,15 @@ IncomeTax ComputeIncomeTax(const StatutoryFigures& figures, const QDate& payMont
 struct SeveranceInput {
     QDate entry;
     QDate exit;
-    qint64 wages3m = 0;          ///< wages of the 3 calendar months before the retirement date
-    qint64 bonus12m = 0;         ///< bonuses paid in the last 12 months
-    qint64 leavePay = 0;         ///< counted annual-leave allowance
+    qint64 wages3m = 0;           ///< wages of the 3 calendar months before the retirement date
+    qint64 bonus12m = 0;          ///< bonuses paid in the last 12 months
+    qint64 leavePay = 0;          ///< counted annual-leave allowance
     qint64 ordinaryDailyJeon = 0; ///< daily ordinary wage, 전
 };
 
 struct SeveranceResult {
-    int serviceDays = 0;         ///< retirement date − hire date
-    QDate periodStart;           ///< the 3-month window, periodStart … exit − 1
+    int serviceDays = 0; ///< retirement date − hire date
+    QDate periodStart;   ///< the 3-month window, periodStart … exit − 1
     int periodDays = 0;
     qint64 averageDailyJeon = 0; ///< rounded up to 1 전
     qint64 dailyJeon = 0;        ///< the average or the ordinary wage, whichever is higher

@@ -13,13 +13,13 @@ class TQZWriteExcel;
 /// The boxes of the severance window as the user typed them.
 struct SeveranceBoxes {
     QString name;
-    QString entryText;              ///< 입사일자 as shown ("yyyy-MM-dd")
-    QString exitText;               ///< 퇴직일 as shown
+    QString entryText;                ///< 입사일자 as shown ("yyyy-MM-dd")
+    QString exitText;                 ///< 퇴직일 as shown
     std::array<QString, 4> periodPay; ///< 1기간임금 … 4기간임금
-    QString bonus;                  ///< 상여금 (paid in the last year)
-    QString leavePay;               ///< 년차수당
-    QString deduction;              ///< 공제할금액
-    QString ordinaryDaily;          ///< 통상임금 (daily, in won, decimals allowed)
+    QString bonus;                    ///< 상여금 (paid in the last year)
+    QString leavePay;                 ///< 년차수당
+    QString deduction;                ///< 공제할금액
+    QString ordinaryDaily;            ///< 통상임금 (daily, in won, decimals allowed)
 };
 
 /// A typed amount in whole won: empty is 0; anything but a number raises InputError.

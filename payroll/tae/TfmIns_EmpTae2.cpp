@@ -156,9 +156,9 @@ void TfmIns_EmpTae2::Recompute() {
         };
         set(QStringLiteral("계속근로일수"), QStringLiteral("%1일").arg(Won(r.serviceDays)));
         set(QStringLiteral("산정기간"), QStringLiteral("%1 ~ %2 (%3일)")
-                                        .arg(r.periodStart.toString(QStringLiteral("yyyy-MM-dd")),
-                                             e_tae_taejik_dt->date().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")))
-                                        .arg(r.periodDays));
+                                            .arg(r.periodStart.toString(QStringLiteral("yyyy-MM-dd")),
+                                                 e_tae_taejik_dt->date().addDays(-1).toString(QStringLiteral("yyyy-MM-dd")))
+                                            .arg(r.periodDays));
         set(QStringLiteral("1일 평균임금"), JeonWonText(r.averageDailyJeon));
         set(QStringLiteral("적용 1일 임금"), JeonWonText(r.dailyJeon));
         set(QStringLiteral("퇴직금"), Won(r.severance));

@@ -119,14 +119,14 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
         test::ModalDriver signUp([](QWidget* d) {
             auto* r = qobject_cast<TfmRegister*>(d);
             ASSERT_NE(r, nullptr);
-            r->Button2->click();   // 코드생성
+            r->Button2->click(); // 코드생성
             r->id->setText(QStringLiteral("clerk01"));
             r->name->setText(QStringLiteral("김대리"));
             r->pwd->setText(QStringLiteral("Pay2024!"));
             r->comp_nm->setText(QStringLiteral("한빛상사"));
             r->dae->setText(QStringLiteral("홍길동"));
             r->addr->setText(QStringLiteral("서울특별시 중구 세종대로 110"));
-            r->Button4->click();   // 가입가능여부
+            r->Button4->click(); // 가입가능여부
             ASSERT_TRUE(r->btnPost->isEnabled());
             r->btnPost->click();
         });
@@ -219,17 +219,17 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
                        test::WidgetDriver(d).type(QStringLiteral("td1_begin"), QStringLiteral("09:00"));
                        {
                            BreakAnswer brk(QStringLiteral("12:00"), QStringLiteral("13:00"));
-                           test::WidgetDriver(d).type(QStringLiteral("td1_end"), QStringLiteral("18:00"));   // leaving it asks the breaks
+                           test::WidgetDriver(d).type(QStringLiteral("td1_end"), QStringLiteral("18:00")); // leaving it asks the breaks
                            dayTitle = brk.title;
                        }
                        {
-                           BreakAnswer again{QString(), QString()};   // "세부" shows the stored period
+                           BreakAnswer again{QString(), QString()}; // "세부" shows the stored period
                            test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnHyu_td1"))->click();
                            breakShownAgain = again.shownTotal;
                        }
                        dayBreak = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("td1_hyu"))->text();
                        {
-                           BreakAnswer none{QString(), QString()};   // special work: opened and left as it is
+                           BreakAnswer none{QString(), QString()}; // special work: opened and left as it is
                            test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnSpecialWork"))->click();
                            specialTitle = none.title;
                            specialShown = none.shownTotal;
@@ -316,8 +316,7 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
     env.messages().clear();
     EXPECT_EQ(open(QStringLiteral("메모장"),
                    [](QWidget* d) {
-                       test::WidgetDriver(d).child<QPlainTextEdit>(QStringLiteral("DBMemo_desc1"))
-                           ->setPlainText(QStringLiteral("4대보험 신고 마감 15일"));
+                       test::WidgetDriver(d).child<QPlainTextEdit>(QStringLiteral("DBMemo_desc1"))->setPlainText(QStringLiteral("4대보험 신고 마감 15일"));
                        test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnPost"))->click();
                    }),
               QStringLiteral("메모장"));

@@ -192,7 +192,10 @@ TEST_F(LoginTest, IdBoxTakesTheLastLoginIdOfTheIniFile) {
 // The main window's first showing: the fourth failure ends the program, a login finishes the start.
 class StartTest : public LoginTest {
 protected:
-    void SetUp() override { LoginTest::SetUp(); login.reset(); }
+    void SetUp() override {
+        LoginTest::SetUp();
+        login.reset();
+    }
     /// Types into the login dialog that the main window runs, n times id/password and a click.
     void answerLogin(const QString& id, const QString& pwd, int clicks) {
         loginDialog.armFor<TfmLogin>([=](TfmLogin* dialog) {
@@ -264,14 +267,14 @@ TEST_F(LoginTest, SignUpShowsTheNewMembersNameBesideItsId) {
     login->eLaborExit();
     test::ModalDriver signUp;
     signUp.armFor<TfmRegister>([](TfmRegister* r) {
-        r->Button2->click();   // 코드생성
+        r->Button2->click(); // 코드생성
         r->id->setText(QStringLiteral("parkjh02"));
         r->name->setText(QStringLiteral("박정희"));
         r->pwd->setText(QStringLiteral("Pay2024!"));
         r->comp_nm->setText(QStringLiteral("두리상사"));
         r->dae->setText(QStringLiteral("최대표"));
         r->addr->setText(QStringLiteral("부산광역시 해운대구 센텀중앙로 55"));
-        r->Button4->click();   // 가입가능여부
+        r->Button4->click(); // 가입가능여부
         r->btnPost->click();
     });
     login->btnRegisterClick();

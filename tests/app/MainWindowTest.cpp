@@ -108,8 +108,7 @@ TEST_F(MainWindowTest, ReportProgramStartsOnlyWhenTheSecondItemIsLongerThanTwo) 
     struct Case {
         const char* text;
         bool starts;
-    } cases[] = {{"임금대장.rpt^PD^1001", false}, {"임금대장.rpt^P^1001", false}, {"임금대장.rpt", false},
-                 {"임금대장.rpt^PDF^1001^2024^07^한빛상사", true}, {"x^EXCEL", true}};
+    } cases[] = {{"임금대장.rpt^PD^1001", false}, {"임금대장.rpt^P^1001", false}, {"임금대장.rpt", false}, {"임금대장.rpt^PDF^1001^2024^07^한빛상사", true}, {"x^EXCEL", true}};
     for (const Case& c : cases) {
         env.launcher().clear();
         form->Call_CRW_Exe(QString::fromUtf8(c.text));

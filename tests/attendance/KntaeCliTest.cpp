@@ -109,7 +109,7 @@ TEST_F(KntaeCliTest, RefusesAMonthWithoutCalendarAndBadInput) {
     EXPECT_EQ(r.err, U("달력관리에서 해당월을 생성하세요.\n"));
 
     addCalendar(QStringLiteral("2024-07"));
-    exec(QStringLiteral("update hx_emp set td1_end = '7:00'"));   // a schedule time that is no time of day
+    exec(QStringLiteral("update hx_emp set td1_end = '7:00'")); // a schedule time that is no time of day
     r = generate();
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.startsWith(U("김근태(E001): 2024-07-01 종업시각 '7:00'"))) << r.err.toStdString();

@@ -33,7 +33,7 @@ TEST(KntaeNight, HoursOfTheNightWindow) {
         {"05:00", "03:00", 6},   // almost a day: 05-06, 22-03
         {"00:00", "00:00", 0},   // a day without times
         {"09:00", "18:00", 0},
-        {"", "", 0},             // empty special-work times
+        {"", "", 0}, // empty special-work times
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(calc_ya(QString::fromUtf8(c.b), QString::fromUtf8(c.e)), c.hours) << c.b << "-" << c.e;
@@ -81,38 +81,57 @@ TEST(KntaeCalcDay, WorkingDays) {
     RunDayCases({
         {"regular day", [](KntaeDay&, KntaeEmp&, KntaeComp&) {}, 9, 8, {8, 0, 0, 0, 0, 0, 0}},
         {"ending 21:00: 3 hours at the employee's rate",
-         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d.kn_end = U("21:00"); }, 12, 11, {8, 0, 4.5, 0, 0, 0, 0}},
+         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d.kn_end = U("21:00"); },
+         12,
+         11,
+         {8, 0, 4.5, 0, 0, 0, 0}},
         {"ending 23:00: one night hour at the night rate",
-         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d.kn_end = U("23:00"); }, 14, 13, {8, 0, 7.5, 0, 0.5, 0, 0}},
+         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d.kn_end = U("23:00"); },
+         14,
+         13,
+         {8, 0, 7.5, 0, 0.5, 0, 0}},
         {"night shift, unpaid break inside the night",
          [](KntaeDay& d, KntaeEmp& e, KntaeComp&) {
              d = Weekday("22:00", "06:00");
              e.isyahyu = U("무급");
          },
-         8, 7, {7, 0, 0, 0, 3.5, 0, 0}},
+         8,
+         7,
+         {7, 0, 0, 0, 3.5, 0, 0}},
         {"night shift, paid break",
-         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d = Weekday("22:00", "06:00"); }, 8, 7, {7, 0, 0, 0, 4, 0, 0}},
+         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d = Weekday("22:00", "06:00"); },
+         8,
+         7,
+         {7, 0, 0, 0, 4, 0, 0}},
         {"shift from 21:00 to 07:00 crossing midnight",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d = Weekday("21:00", "07:00"); },
-         10, 9, {8, 0, 1.5, 0, 4, 0, 0}},
+         10,
+         9,
+         {8, 0, 1.5, 0, 4, 0, 0}},
         {"late arrival: the deducted hours leave the total",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) {
              d.div_kong = U("지각");
              d.kongs_time = 2;
          },
-         7, 6, {6, 0, 0, 0, 0, 0, 0}},
+         7,
+         6,
+         {6, 0, 0, 0, 0, 0, 0}},
         {"deducted hours above the span give no negative time",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) {
              d.div_kong = U("결근");
              d.kongs_time = 12;
          },
-         0, 0, {0, 0, 0, 0, 0, 0, 0}},
+         0,
+         0,
+         {0, 0, 0, 0, 0, 0, 0}},
         {"special work 19:00-23:00 at 1.5, one night hour",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) {
              d.sp_begin = U("19:00");
              d.sp_end = U("23:00");
          },
-         9, 8, {8, 0, 0, 0, 0.5, 6, 0}},
+         9,
+         8,
+         {8, 0, 0, 0, 0.5, 6, 0}},
         {"a company without 40-hour weeks leaves the figures alone",
          [](KntaeDay& d, KntaeEmp&, KntaeComp& c) {
              c.is40 = U("44시간");
@@ -120,7 +139,9 @@ TEST(KntaeCalcDay, WorkingDays) {
              d.sil_time = 2;
              d.ki(1) = 1;
          },
-         3, 2, {1, 0, 0, 0, 0, 0, 0}},
+         3,
+         2,
+         {1, 0, 0, 0, 0, 0, 0}},
     });
 }
 
@@ -131,14 +152,18 @@ TEST(KntaeCalcDay, HolidaysAndLeave) {
              d = Weekday("08:00", "19:00");
              d.div_knro = U("정휴일");
          },
-         11, 10, {8, 0, 1, 15, 0, 0, 1}},
+         11,
+         10,
+         {8, 0, 1, 15, 0, 0, 1}},
         {"주휴일 worked 4 hours: holiday work only",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) {
              d = Weekday("09:00", "13:00", "00:00");
              d.dt_week = U("일");
              d.div_knro = U("주휴일");
          },
-         4, 4, {0, 0, 0, 6, 0, 0, 0}},
+         4,
+         4,
+         {0, 0, 0, 6, 0, 0, 0}},
         {"년차휴가 whatever its times",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) {
              d.div_knro = U("년차휴가");
@@ -146,23 +171,32 @@ TEST(KntaeCalcDay, HolidaysAndLeave) {
              d.sp_begin = U("19:00");
              d.sp_end = U("21:00");
          },
-         0, 0, {8, 0, 0, 0, 0, 0, 0}},
+         0,
+         0,
+         {8, 0, 0, 0, 0, 0, 0}},
         {"월차휴가 is paid leave too",
-         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d.div_knro = U("월차휴가"); }, 0, 0, {8, 0, 0, 0, 0, 0, 0}},
+         [](KntaeDay& d, KntaeEmp&, KntaeComp&) { d.div_knro = U("월차휴가"); },
+         0,
+         0,
+         {8, 0, 0, 0, 0, 0, 0}},
         {"무급휴가: every figure 0",
          [](KntaeDay& d, KntaeEmp&, KntaeComp&) {
              d.div_knro = U("무급휴가");
              d.ki(2) = 8;
          },
-         0, 0, {0, 0, 0, 0, 0, 0, 0}},
+         0,
+         0,
+         {0, 0, 0, 0, 0, 0, 0}},
         {"정휴일 worked 10 hours under a holiday regime: ki_time7 written 0",
          [](KntaeDay& d, KntaeEmp&, KntaeComp& c) {
              d = Weekday("08:00", "19:00");
              d.div_knro = U("정휴일");
-             d.ki(7) = 9;   // a figure left by an earlier regime
+             d.ki(7) = 9; // a figure left by an earlier regime
              c.is41 = U("유급휴일");
          },
-         11, 10, {8, 0, 1, 15, 0, 0, 0}},
+         11,
+         10,
+         {8, 0, 1, 15, 0, 0, 0}},
     });
 }
 
@@ -179,20 +213,22 @@ TEST(KntaeCalcDay, SaturdayRegimes) {
         {"무급휴무, 초과근무 Saturday of 8 hours", saturday("초과근무", "17:00", "무급휴무"), 8, 8, {0, 0, 12, 0, 0, 0, 0}},
         {"무급휴무, Saturday without a type, 6 hours", saturday("", "15:00", "무급휴무"), 6, 6, {6, 0, 0, 0, 0, 0, 0}},
         {"무급휴무, Saturday without a type, 8 hours", saturday("", "17:00", "무급휴무"), 8, 8, {0, 0, 12, 0, 0, 0, 0}},
-        {"무급휴무, Saturday without a type, 7.2 hours", saturday("", "16:12", "무급휴무"), 7.2, 7.2,
-         {0, 0, (6 * 7.2 - 40) * 1.5, 0, 0, 0, 0}},
-        {"무급휴무, 정상근무 Saturday of 10 hours", saturday("정상근무", "19:00", "무급휴무"), 10, 10,
-         {8, 0, 3, 0, 0, 0, 0}},
+        {"무급휴무, Saturday without a type, 7.2 hours", saturday("", "16:12", "무급휴무"), 7.2, 7.2, {0, 0, (6 * 7.2 - 40) * 1.5, 0, 0, 0, 0}},
+        {"무급휴무, 정상근무 Saturday of 10 hours", saturday("정상근무", "19:00", "무급휴무"), 10, 10, {8, 0, 3, 0, 0, 0, 0}},
         {"유급휴무, 초과근무 Saturday of 8 hours", saturday("초과근무", "17:00", "유급휴무"), 8, 8, {0, 0, 12, 0, 0, 0, 0}},
         {"유급휴무, Saturday without a type, 6 hours: the paid hours become the hours worked",
-         saturday("", "15:00", "유급휴무"), 6, 6, {6, 0, 0, 0, 0, 0, 0}},
+         saturday("", "15:00", "유급휴무"),
+         6,
+         6,
+         {6, 0, 0, 0, 0, 0, 0}},
         {"유급휴일, 정상근무 Saturday of 10 hours: paid hours, holiday work, supplement in ki_time3",
-         saturday("정상근무", "19:00", "유급휴일"), 10, 10, {8, 0, 3 + 1, 15, 0, 0, 0}},
+         saturday("정상근무", "19:00", "유급휴일"),
+         10,
+         10,
+         {8, 0, 3 + 1, 15, 0, 0, 0}},
         {"무급휴일, Saturday of 4 hours: holiday work", saturday("", "13:00", "무급휴일"), 4, 4, {0, 0, 0, 6, 0, 0, 0}},
-        {"무급휴일, 정상근무 Saturday of 4 hours", saturday("정상근무", "13:00", "무급휴일"), 4, 4,
-         {4, 0, 0, 6, 0, 0, 0}},
-        {"유급휴일, Saturday: the company's paid Saturday hours", saturday("", "13:00", "유급휴일"), 4, 4,
-         {8, 0, 0, 6, 0, 0, 0}},
+        {"무급휴일, 정상근무 Saturday of 4 hours", saturday("정상근무", "13:00", "무급휴일"), 4, 4, {4, 0, 0, 6, 0, 0, 0}},
+        {"유급휴일, Saturday: the company's paid Saturday hours", saturday("", "13:00", "유급휴일"), 4, 4, {8, 0, 0, 6, 0, 0, 0}},
     });
 }
 

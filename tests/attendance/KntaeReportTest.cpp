@@ -69,13 +69,13 @@ TEST_F(KntaeReportTest, TotalsRowOnTopAndAnotherEmployeeReplacesTheDays) {
     EXPECT_EQ(cell(w, 1, QStringLiteral("dt")), QStringLiteral("2024-07-01"));
 
     w.monthGrid()->setCurrentIndex(w.monthModel().index(1, 1));
-    ASSERT_EQ(w.dayModel().rowCount(), 4);   // the 29th to the 31st and one totals row
+    ASSERT_EQ(w.dayModel().rowCount(), 4); // the 29th to the 31st and one totals row
     EXPECT_EQ(cell(w, 0, QStringLiteral("sil_time")), QStringLiteral("24"));
     int totals = 0;
     for (int r = 0; r < w.dayModel().rowCount(); ++r)
         totals += cell(w, r, QStringLiteral("dt")) == U("합계") ? 1 : 0;
     EXPECT_EQ(totals, 1);
-    EXPECT_EQ(dayCount(QStringLiteral("E002"), QStringLiteral("2024-07")), 3);   // nothing was written
+    EXPECT_EQ(dayCount(QStringLiteral("E002"), QStringLiteral("2024-07")), 3); // nothing was written
 }
 
 TEST_F(KntaeReportTest, ExportsBothGridsAndMarksLongWeeks) {
@@ -104,6 +104,6 @@ TEST_F(KntaeReportTest, ExportsBothGridsAndMarksLongWeeks) {
     ASSERT_TRUE(month.Create(QStringLiteral("Sheet1"), 1, w.lastExport()));
     const QVariantList titles = month.Read_Variant(1, 1, 3);
     EXPECT_EQ(titles.mid(0, 2), (QVariantList{U("월"), U("사원")}));
-    EXPECT_TRUE(titles.value(2).toString().isEmpty());   // the hidden figures are not exported
+    EXPECT_TRUE(titles.value(2).toString().isEmpty()); // the hidden figures are not exported
     EXPECT_EQ(month.Read_Variant(2, 1, 2), (QVariantList{QStringLiteral("2024-07"), U("가나다")}));
 }

@@ -28,11 +28,10 @@ QList<KntaeMark> Marks(const QString& first, int count, const QMap<QString, QStr
 TEST(KntaeWeeklyHoliday, AbsenceVoidsOnlyItsOwnWeek) {
     // July 2024: Monday the 1st, Sundays 7, 14, 21, 28.
     const auto rows = Marks(U("2024-07-01"), 31,
-                            {{U("2024-07-03"), U("결근")}, {U("2024-07-09"), U("지각")}, {U("2024-07-10"), U("조퇴")},
-                             {U("2024-07-11"), U("외출")}, {U("2024-07-14"), U("결근")}});
+                            {{U("2024-07-03"), U("결근")}, {U("2024-07-09"), U("지각")}, {U("2024-07-10"), U("조퇴")}, {U("2024-07-11"), U("외출")}, {U("2024-07-14"), U("결근")}});
     EXPECT_EQ(return_juhyu(rows, U("2024-07-07")), 1);
     EXPECT_DOUBLE_EQ(WeeklyHolidayHours(rows, U("2024-07-07")), 0);
-    EXPECT_DOUBLE_EQ(WeeklyHolidayHours(rows, U("2024-07-14")), 8);   // late, early leave, going out
+    EXPECT_DOUBLE_EQ(WeeklyHolidayHours(rows, U("2024-07-14")), 8); // late, early leave, going out
     // The previous Sunday's own absence is seen before the search stops there.
     EXPECT_DOUBLE_EQ(WeeklyHolidayHours(rows, U("2024-07-21")), 0);
     EXPECT_DOUBLE_EQ(WeeklyHolidayHours(rows, U("2024-07-28")), 8);
@@ -72,7 +71,7 @@ TEST(KntaeWeeklyHours, WeeksAboveFiftyTwoHours) {
     EXPECT_EQ(weeks[0].sunday, U("2024-07-07"));
     EXPECT_DOUBLE_EQ(weeks[0].hours, 55);
     EXPECT_EQ(LongWeekText(weeks[0]), U("2024-07-01~2024-07-07 55시간"));
-    days[8].sil_time += 0.5;   // the second week goes over
+    days[8].sil_time += 0.5; // the second week goes over
     EXPECT_EQ(OverlongWeeks(days).size(), 2);
 }
 
@@ -83,9 +82,10 @@ TEST(KntaeMonthGeneration, EntryExitAndWorkTypes) {
     for (; d.month() == 7; d = d.addDays(1)) {
         const QString letter = U(letters[d.dayOfWeek() - 1]);
         cal.append({d.toString(QStringLiteral("yyyy-MM-dd")), letter,
-                    d.dayOfWeek() == 7 ? U("주휴일") : d.dayOfWeek() == 6 ? U("초과근무") : U("정상근무")});
+                    d.dayOfWeek() == 7 ? U("주휴일") : d.dayOfWeek() == 6 ? U("초과근무")
+                                                                          : U("정상근무")});
     }
-    cal[16].cal_div = U("정휴일");   // 17 July
+    cal[16].cal_div = U("정휴일"); // 17 July
     KntaeSchedule s;
     s.knro_type = U("상근제");
     s.td1_begin = U("09:00"), s.td1_end = U("18:00"), s.td1_hyu = U("01:00");
@@ -99,14 +99,14 @@ TEST(KntaeMonthGeneration, EntryExitAndWorkTypes) {
     EXPECT_EQ(rows.first().dt, U("2024-07-15"));
     EXPECT_EQ(rows.last().dt, U("2024-07-19"));
     EXPECT_EQ(rows[2].div_knro, U("정휴일"));
-    EXPECT_EQ(rows[2].kn_begin + rows[2].kn_end + rows[2].kn_hyu, U("00:0000:0001:00"));   // break stays
+    EXPECT_EQ(rows[2].kn_begin + rows[2].kn_end + rows[2].kn_hyu, U("00:0000:0001:00")); // break stays
 
     s.dt_ipsa = U("2020-01-01");
     s.tae_taejik_dt.clear();
     rows = GenerateKntaeMonth(cal, s);
     ASSERT_EQ(rows.size(), 31);
-    EXPECT_EQ(rows[5].kn_end, U("13:00"));   // Saturday schedule
-    EXPECT_EQ(rows[6].kn_end, U("00:00"));   // Sunday is a rest day
+    EXPECT_EQ(rows[5].kn_end, U("13:00")); // Saturday schedule
+    EXPECT_EQ(rows[6].kn_end, U("00:00")); // Sunday is a rest day
     EXPECT_EQ(rows[7].kn_end, U("18:00"));
 
     s.knro_type = U("2교대제");

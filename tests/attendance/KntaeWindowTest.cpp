@@ -57,7 +57,7 @@ TEST_F(KntaeWindowTest, GeneratesFromEntryToExitAndSavesOnlyOnPost) {
     EXPECT_EQ(days().Text(QStringLiteral("dt")), QStringLiteral("2024-07-15"));
     days().Last();
     EXPECT_EQ(days().Text(QStringLiteral("dt")), QStringLiteral("2024-07-19"));
-    EXPECT_EQ(dayCount(QStringLiteral("E001"), QStringLiteral("2024-07")), 0);   // nothing before 저장
+    EXPECT_EQ(dayCount(QStringLiteral("E001"), QStringLiteral("2024-07")), 0); // nothing before 저장
     EXPECT_EQ(w.label(QStringLiteral("lblSikb1"))->text(), U("시급1: 10,000"));
 
     w.btnPostClick();
@@ -102,7 +102,7 @@ TEST_F(KntaeWindowTest, WeeklyHolidayVoidedByAbsenceNotByLateness) {
 
     env.messages().clear();
     setCell(w, QStringLiteral("2024-07-10"), QStringLiteral("div_kong"), U("결근"));
-    w.GRDKntaeColumn9PropertiesChange();   // hourly earner: no deducted hours asked for
+    w.GRDKntaeColumn9PropertiesChange(); // hourly earner: no deducted hours asked for
     EXPECT_EQ(days().Text(QStringLiteral("kn_begin")), QStringLiteral("00:00"));
     setCell(w, QStringLiteral("2024-07-17"), QStringLiteral("div_kong"), U("지각"));
     setCell(w, QStringLiteral("2024-07-17"), QStringLiteral("kongs_time"), 1.5);
@@ -154,7 +154,7 @@ TEST_F(KntaeWindowTest, SavesThreeAndTenChangedDaysEachOnce) {
     w.btnPostClick();
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'/').toStdString();
     EXPECT_EQ(value(QStringLiteral("select count(*) from hx_kntae where kn_end = '19:00' and ki_time3 = 1.5")),
-              QStringLiteral("8"));   // the two weekend days of the ten are no regular days
+              QStringLiteral("8")); // the two weekend days of the ten are no regular days
     EXPECT_EQ(dayCount(QStringLiteral("E001"), QStringLiteral("2024-07")), 31);
     EXPECT_EQ(value(QStringLiteral("select count(distinct dt) from hx_kntae")), QStringLiteral("31"));
 }
@@ -165,9 +165,7 @@ TEST_F(KntaeWindowTest, TimeCellsAcceptOnlyTimesOfDay) {
         const char* kept;
         bool message;
     };
-    const Case cases[] = {{"9", "09:00", false},     {"18", "18:00", false},   {"07:30", "07:30", false},
-                          {"25", "00:00", true},     {"ab", "00:00", true},    {"25:00", "00:00", true},
-                          {"09:75", "00:00", true},  {"8:3", "00:00", true},   {"", "00:00", true}};
+    const Case cases[] = {{"9", "09:00", false}, {"18", "18:00", false}, {"07:30", "07:30", false}, {"25", "00:00", true}, {"ab", "00:00", true}, {"25:00", "00:00", true}, {"09:75", "00:00", true}, {"8:3", "00:00", true}, {"", "00:00", true}};
     for (const Case& c : cases) {
         env.messages().clear();
         EXPECT_EQ(TfmIns_Kntae::NormalizeCellTime(U(c.typed), false), U(c.kept)) << c.typed;
@@ -175,7 +173,7 @@ TEST_F(KntaeWindowTest, TimeCellsAcceptOnlyTimesOfDay) {
         if (c.message)
             EXPECT_EQ(env.messages().lastText(), U(" 형태를 08:00  방식으로 입력바랍니다."));
     }
-    EXPECT_EQ(TfmIns_Kntae::NormalizeCellTime(QString(), true), QString());   // special work may stay empty
+    EXPECT_EQ(TfmIns_Kntae::NormalizeCellTime(QString(), true), QString()); // special work may stay empty
 }
 
 TEST_F(KntaeWindowTest, BadStoredTimeStopsTheSaveBeforeAnythingIsWritten) {
@@ -265,16 +263,16 @@ TEST_F(KntaeWindowTest, DayAndMonthCopyPasteAndDelete) {
 TEST_F(KntaeWindowTest, RowColoursAndLongWeeks) {
     addCalendar(QStringLiteral("2024-07"));
     addEmployee(QStringLiteral("E001"), U("김근태"));
-    exec(QStringLiteral("update hx_emp set td1_end = '21:00'"));   // 11 hours a day: 55 a week
+    exec(QStringLiteral("update hx_emp set td1_end = '21:00'")); // 11 hours a day: 55 a week
     TfmIns_Kntae w;
     open(w, QStringLiteral("2024-07"));
-    EXPECT_EQ(w.longWeeks().size(), 4);   // the 29th to the 31st stay under
-    EXPECT_EQ(w.longWeeks().first(), U("2024-07-01~2024-07-07 59시간"));   // and a 4-hour Saturday
+    EXPECT_EQ(w.longWeeks().size(), 4);                                  // the 29th to the 31st stay under
+    EXPECT_EQ(w.longWeeks().first(), U("2024-07-01~2024-07-07 59시간")); // and a 4-hour Saturday
     EXPECT_TRUE(w.label(QStringLiteral("lblLongWeeks"))->text().startsWith(U("주 52시간 초과: ")));
     auto colour = [&](int row) {
         return w.dayModel().data(w.dayModel().index(row, 0), Qt::BackgroundRole).value<QColor>();
     };
-    EXPECT_EQ(colour(6), TfmIns_Kntae::HolidayColour());   // Sunday 주휴일
+    EXPECT_EQ(colour(6), TfmIns_Kntae::HolidayColour()); // Sunday 주휴일
     EXPECT_FALSE(colour(0).isValid());
     setCell(w, QStringLiteral("2024-07-03"), QStringLiteral("div_knro"), U("년차휴가"));
     EXPECT_EQ(colour(2), TfmIns_Kntae::LeaveColour());

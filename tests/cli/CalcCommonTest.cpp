@@ -14,7 +14,10 @@ test::CliRun runCli(const QStringList& args) {
 } // namespace
 
 TEST(CalcCommon, PrintsTheResultOnOneLine) {
-    struct Case { QStringList args; const char* out; };
+    struct Case {
+        QStringList args;
+        const char* out;
+    };
     const Case cases[] = {
         {{QStringLiteral("TimeTextToHours"), QStringLiteral("07:20")}, "7.33333333333333\n"},
         {{QStringLiteral("TimeTextSpan"), QStringLiteral("22:00"), QStringLiteral("06:00"), QStringLiteral("01:00")}, "07:00\n"},

@@ -117,7 +117,7 @@ TEST_F(CliDatabase, HandshakeRunsARequestEnvelopeGivenAsJson) {
     const QStringList opt{QStringLiteral("handshake"), QStringLiteral("--connection"), connectionOf("hs.db")};
 
     const CliRun exec = run(opt, QStringLiteral(
-        "[9, \"insert into hx_labor (labor_cd, labor_nm) values ('0009', '한빛노무법인')\", \"0\", \"0\", \"0\", \"0\"]"));
+                                     "[9, \"insert into hx_labor (labor_cd, labor_nm) values ('0009', '한빛노무법인')\", \"0\", \"0\", \"0\", \"0\"]"));
     EXPECT_EQ(exec.status, 0) << exec.err.toStdString();
     EXPECT_EQ(exec.out, QStringLiteral("[9,\"1\",\"\",\"\",\"\",\"\"]\n"));
 

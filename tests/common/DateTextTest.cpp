@@ -6,10 +6,18 @@
 using namespace nemosa;
 
 TEST(DateText, MonthLastDate) {
-    struct Case { const char* year; const char* month; const char* last; };
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* last;
+    };
     const Case cases[] = {
-        {"2023", "02", "2023-02-28"}, {"2024", "02", "2024-02-29"}, {"2024", "12", "2024-12-31"},
-        {"2024", "1", "2024-01-31"},  {"2023", "04", "2023-04-30"}, {"1900", "02", "1900-02-28"},
+        {"2023", "02", "2023-02-28"},
+        {"2024", "02", "2024-02-29"},
+        {"2024", "12", "2024-12-31"},
+        {"2024", "1", "2024-01-31"},
+        {"2023", "04", "2023-04-30"},
+        {"1900", "02", "1900-02-28"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetMonthLastDate(QString::fromUtf8(c.year), QString::fromUtf8(c.month)), QString::fromUtf8(c.last))

@@ -27,7 +27,7 @@ TEST(Folders, AbsolutePathCreatesEveryLevel) {
     const QString deep = env.path(QStringLiteral("data/주식회사 한빛/출력자료/2024"));
     EXPECT_TRUE(ForceDirPath(deep));
     EXPECT_TRUE(QFileInfo(deep).isDir());
-    EXPECT_TRUE(ForceDirPath(deep + u'/'));                     // all levels there already
+    EXPECT_TRUE(ForceDirPath(deep + u'/')); // all levels there already
     EXPECT_TRUE(ForceDirPath(QDir::toNativeSeparators(deep)));
     EXPECT_TRUE(env.messages().texts().isEmpty());
 }

@@ -43,7 +43,8 @@ TEST_F(LogsTest, ErrorsOfOneDayShareOneFileAndTheNextDayGetsANewFolder) {
     EXPECT_TRUE(WriteErrorLog(QStringLiteral("연결 실패")));
     EXPECT_EQ(readBytes(logFile("Err/20240331/Err.log")),
               QStringLiteral("23:59:58:007   hx_emp=테이블이 없습니다=select * from hx_emp\r\n"
-                             "23:59:59:507   연결 실패\r\n").toUtf8());
+                             "23:59:59:507   연결 실패\r\n")
+                  .toUtf8());
 
     m_now = QDateTime(QDate(2024, 4, 1), QTime(0, 0, 1, 250));
     EXPECT_TRUE(WriteErrorLog(QStringLiteral("다음 날")));
@@ -68,8 +69,7 @@ TEST_F(LogsTest, TracingOnlyWhileTheSwitchHoldsTrue) {
     SetHistoryLogOn(QStringLiteral("true"));
     TraceHistory(QStringLiteral("hx_emp:select * from hx_emp"));
     EXPECT_EQ(readBytes(logFile("Histoty/20240331/Histoty.log")),
-              (QStringLiteral("23:59:58:007   ") + QDir::toNativeSeparators(QCoreApplication::applicationFilePath())
-               + QStringLiteral("=>hx_emp:select * from hx_emp\r\n")).toUtf8());
+              (QStringLiteral("23:59:58:007   ") + QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) + QStringLiteral("=>hx_emp:select * from hx_emp\r\n")).toUtf8());
     EXPECT_FALSE(QFileInfo::exists(logFile("Err")));
 }
 

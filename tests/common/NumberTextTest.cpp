@@ -7,9 +7,18 @@
 using namespace nemosa;
 
 TEST(NumberText, ZeroPaddedNumbers) {
-    struct Case { long long n; int width; const char* text; };
+    struct Case {
+        long long n;
+        int width;
+        const char* text;
+    };
     const Case cases[] = {
-        {7, 3, "007"}, {1234, 3, "1234"}, {42, 5, "00042"}, {0, 2, "00"}, {5, 0, "5"}, {-42, 5, "-0042"},
+        {7, 3, "007"},
+        {1234, 3, "1234"},
+        {42, 5, "00042"},
+        {0, 2, "00"},
+        {5, 0, "5"},
+        {-42, 5, "-0042"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntToZeroText(c.n, c.width), QString::fromUtf8(c.text)) << c.n << "," << c.width;
@@ -24,10 +33,21 @@ TEST(NumberText, LeadingDigitAndLenientValues) {
     EXPECT_EQ(IsNumLead(QStringLiteral(" 7")), -1);
     EXPECT_EQ(IsNumLead(QStringLiteral("-7")), -1);
 
-    struct Case { const char* text; double def; double value; };
+    struct Case {
+        const char* text;
+        double def;
+        double value;
+    };
     const Case cases[] = {
-        {"12.5kg", 0, 12.5}, {"  300,000", 0, 300}, {"abc", 9, 9}, {"", 9, 9},
-        {"0", 9, 9},         {"0.0won", 4, 4},      {"-2.5", 0, -2.5}, {"1e3x", 0, 1000}, {".5", 0, 0.5},
+        {"12.5kg", 0, 12.5},
+        {"  300,000", 0, 300},
+        {"abc", 9, 9},
+        {"", 9, 9},
+        {"0", 9, 9},
+        {"0.0won", 4, 4},
+        {"-2.5", 0, -2.5},
+        {"1e3x", 0, 1000},
+        {".5", 0, 0.5},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ValFloatDef(QString::fromUtf8(c.text), c.def), c.value) << c.text;
@@ -54,8 +74,8 @@ TEST(GridCells, ColumnNumbersCountFromOne) {
     grid.setCell(2, 1, QStringLiteral("없음"));
     EXPECT_EQ(GridCellText(1, grid, 1), QStringLiteral("홍길동"));
     EXPECT_DOUBLE_EQ(GridCellToFloat(1, grid, 2), 2090000);
-    EXPECT_DOUBLE_EQ(GridCellToFloat(1, grid, 3), 0);     // not a number: 0
-    EXPECT_DOUBLE_EQ(GridCellToFloat(1, grid, 9), 0);     // outside the grid
+    EXPECT_DOUBLE_EQ(GridCellToFloat(1, grid, 3), 0); // not a number: 0
+    EXPECT_DOUBLE_EQ(GridCellToFloat(1, grid, 9), 0); // outside the grid
     EXPECT_EQ(GridCellText(1, grid, 0), QString());
     EXPECT_EQ(GridCellText(0, StringGrid(), 1), QString()); // a grid without columns
 

@@ -13,10 +13,20 @@
 using namespace nemosa;
 
 TEST(Rounding, NamedRoundingsOnTheirEdges) {
-    struct Case { double in; double even; double trunc; double to10; double away0; };
+    struct Case {
+        double in;
+        double even;
+        double trunc;
+        double to10;
+        double away0;
+    };
     const Case cases[] = {
-        {2.5, 2, 2, 0, 3},       {3.5, 4, 3, 0, 4},          {-2.5, -2, -2, 0, -3},
-        {12345.9, 12346, 12345, 12340, 12346}, {-15, -15, -15, -10, -15}, {0.49999, 0, 0, 0, 0},
+        {2.5, 2, 2, 0, 3},
+        {3.5, 4, 3, 0, 4},
+        {-2.5, -2, -2, 0, -3},
+        {12345.9, 12346, 12345, 12340, 12346},
+        {-15, -15, -15, -10, -15},
+        {0.49999, 0, 0, 0, 0},
         {2089999.5, 2090000, 2089999, 2089990, 2090000},
     };
     for (const auto& c : cases) {
@@ -58,19 +68,19 @@ TEST(Rounding, HalfAwayAgreesWithTheDecimalTextEverywhere) {
                             2.5000000000000004, 0.1 + 0.2 + 0.2, 173.8 + 0.7, 1e15 - 0.5, 1e15 + 2,
                             999999999999999.5, 4503599627370495.5, -0.0, 0.0, 1e-300, 208.5 * 3};
     for (int k = 0; k < 2000; ++k) {
-        values.append(k / 8.0 + 0.5);            // exact halves
-        values.append(k * 0.1 + 0.5);            // halves with noise
+        values.append(k / 8.0 + 0.5); // exact halves
+        values.append(k * 0.1 + 0.5); // halves with noise
         values.append(-(k * 0.7 / 3.0));
         values.append(std::nextafter(k + 0.5, 0.0));
         values.append(std::nextafter(k + 0.5, 1e9));
-        values.append(k * 4.345 * 1.5);          // weekly hours x months x premium
+        values.append(k * 4.345 * 1.5); // weekly hours x months x premium
     }
     std::mt19937_64 random(13);
     std::uniform_real_distribution<double> spread(-1e7, 1e7);
     for (int k = 0; k < 50000; ++k)
         values.append(spread(random));
     for (int k = 0; k < 2000; ++k) {
-        values.append(k / 200.0 + 0.005);        // hundredths on a half
+        values.append(k / 200.0 + 0.005); // hundredths on a half
         values.append(std::nextafter(k / 1000.0 + 0.0005, 0.0));
     }
     for (int decimals = 0; decimals <= 3; ++decimals) {

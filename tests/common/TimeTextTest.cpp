@@ -7,15 +7,21 @@
 using namespace nemosa;
 
 TEST(TimeText, SpanSumAndHours) {
-    struct Span { const char *b, *e, *k, *out; };
+    struct Span {
+        const char *b, *e, *k, *out;
+    };
     const Span spans[] = {
-        {"09:00", "18:00", "01:00", "08:00"}, {"22:00", "06:00", "01:00", "07:00"},
-        {"09:30", "09:10", "00:00", "23:40"}, {"08:00", "17:00", "", "00:00"},
-        {"09:00", "10:00", "02:00", "01:00"}, {"0900", "18:00", "01:00", "00:00"},
+        {"09:00", "18:00", "01:00", "08:00"},
+        {"22:00", "06:00", "01:00", "07:00"},
+        {"09:30", "09:10", "00:00", "23:40"},
+        {"08:00", "17:00", "", "00:00"},
+        {"09:00", "10:00", "02:00", "01:00"},
+        {"0900", "18:00", "01:00", "00:00"},
     };
     for (const auto& c : spans)
         EXPECT_EQ(TimeTextSpan(QString::fromUtf8(c.b), QString::fromUtf8(c.e), QString::fromUtf8(c.k)),
-                  QString::fromUtf8(c.out)) << c.b << "-" << c.e;
+                  QString::fromUtf8(c.out))
+            << c.b << "-" << c.e;
     EXPECT_EQ(TimeTextSum(QStringLiteral("23:30"), QStringLiteral("01:00"), QStringLiteral("00:00")), QStringLiteral("00:30"));
     EXPECT_EQ(TimeTextSum(QStringLiteral("20:00"), QStringLiteral("05:00"), QStringLiteral("00:00")), QStringLiteral("01:00"));
     EXPECT_EQ(TimeTextSum(QStringLiteral("12:00"), QStringLiteral("00:45"), QStringLiteral("00:30")), QStringLiteral("13:15"));
@@ -39,7 +45,7 @@ TEST(TimeText, OnlyTwoDigitsColonTwoDigitsMakeATime) {
         const QString t = QString::fromUtf8(bad);
         SCOPED_TRACE(bad);
         EXPECT_FALSE(IsTimeText(t));
-        if (t.size() >= 5) {   // a shorter begin or break gives "00:00" without reading the others
+        if (t.size() >= 5) { // a shorter begin or break gives "00:00" without reading the others
             EXPECT_THROW(TimeTextSpan(t, QStringLiteral("18:00"), QStringLiteral("01:00")), InputError);
             EXPECT_THROW(TimeTextSpan(QStringLiteral("09:00"), QStringLiteral("18:00"), t), InputError);
         }
@@ -63,10 +69,20 @@ TEST(TimeText, OnlyTwoDigitsColonTwoDigitsMakeATime) {
 TEST(TimeText, NormalizeShowsTheFormMessage) {
     test::ScriptedEnvironment env;
     const QString msg = QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다.");
-    struct Case { const char* in; const char* out; bool message; };
+    struct Case {
+        const char* in;
+        const char* out;
+        bool message;
+    };
     const Case cases[] = {
-        {"7", "07:00", false}, {"07", "07:00", false}, {"13:30", "13:30", false}, {"24", "00:00", true},
-        {"ab", "00:00", true}, {"0830", "00:00", true}, {"", "00:00", true}, {"012", "00:00", false},
+        {"7", "07:00", false},
+        {"07", "07:00", false},
+        {"13:30", "13:30", false},
+        {"24", "00:00", true},
+        {"ab", "00:00", true},
+        {"0830", "00:00", true},
+        {"", "00:00", true},
+        {"012", "00:00", false},
     };
     for (const auto& c : cases) {
         env.messages().clear();
@@ -91,14 +107,14 @@ TEST(TimeText, SpaceFormulaKeepsItsReadingAtTheEdges) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"((11/2)) (", "((1 1/2))("},  // only the bracket right after a fraction closes up
+        {"((11/2)) (", "((1 1/2))("}, // only the bracket right after a fraction closes up
         {"/1/12 ))2", "/ 1/12))2"},
         {"+ 1/1/12))", "+ 1 / 1/12))"},
-        {"11/30*2", "1 1/3 0 * 2"},    // a "1/3" is found inside "11/30"
+        {"11/30*2", "1 1/3 0 * 2"}, // a "1/3" is found inside "11/30"
         {"1/21/3", "1/2 1/3"},
         {"(1/3)", "(1/3)"},
         {"-2*1/12", "- 2 * 1/12"},
-        {"\t1/2 )", "1/2)"},          // other blanks are kept but trimmed at the ends
+        {"\t1/2 )", "1/2)"}, // other blanks are kept but trimmed at the ends
         {"(40+1)/7*365*1/3*1/12", "(40 + 1) / 7 * 365 * 1/3 * 1/12"},
     };
     for (const auto& c : cases)

@@ -286,7 +286,7 @@ TEST_F(CompanyIsolationTest, BatchesAndOwnTransactionsRunInsideTheScope) {
 
     // All or nothing, and nothing of another company.
     EXPECT_FALSE(BatchTransaction::RunAll({QStringLiteral("update hx_emp set emp_nm = 'x'"),
-                                       QStringLiteral("insert into hx_emp (comp_cd, emp_cd) values ('B', '8')")})
+                                           QStringLiteral("insert into hx_emp (comp_cd, emp_cd) values ('B', '8')")})
                      .isEmpty());
     EXPECT_EQ(BatchTransaction::RunAll({QStringLiteral("update hx_emp set emp_nm = '가'")}), QString());
     EXPECT_EQ(stored(), (QStringList{QStringLiteral("A|1|가"), QStringLiteral("B|1|나직원"),
@@ -328,7 +328,7 @@ TEST_F(CompanyIsolationTest, SetUpIsRepeatableAndRefusesRolesThatCouldPassThePol
     const QString other = role + QStringLiteral("_x");
     db.exec(QStringLiteral("create role %1 bypassrls").arg(other));
     EXPECT_FALSE(InstallCompanyPolicies(owner, other).isEmpty());
-    EXPECT_DONE(SetUpServerRole(owner, other, std::nullopt, &done));   // brought back to NOBYPASSRLS
+    EXPECT_DONE(SetUpServerRole(owner, other, std::nullopt, &done)); // brought back to NOBYPASSRLS
     db.exec(QStringLiteral("create table t_owned (id integer)"));
     db.exec(QStringLiteral("alter table t_owned owner to %1").arg(other));
     EXPECT_FALSE(InstallCompanyPolicies(owner, other).isEmpty());

@@ -156,12 +156,12 @@ TEST(DataSet, NavigationVisitsEveryRowOnceAndDeleteKeepsPosition) {
 // one before it included, must bring the row back into that set under its current position.
 TEST(DataSet, WrittenRowsFollowEveryWriteAndARemovedRow) {
     auto ds = EmpSet();
-    EXPECT_EQ(ds->WrittenRows(), (std::set<int>{0, 1, 2}));   // loaded rows are not inspected yet
+    EXPECT_EQ(ds->WrittenRows(), (std::set<int>{0, 1, 2})); // loaded rows are not inspected yet
     for (int r = 0; r < 3; ++r)
         ds->PutAsideRow(r);
     EXPECT_TRUE(ds->WrittenRows().empty());
 
-    ds->SetStoredValue(2, 3, 2);                                 // bookkeeping write
+    ds->SetStoredValue(2, 3, 2); // bookkeeping write
     ds->MoveTo(1);
     ds->FieldByName(QStringLiteral("pay")).SetValue(1600000.0); // edit of the current row
     ds->Post();
@@ -169,7 +169,7 @@ TEST(DataSet, WrittenRowsFollowEveryWriteAndARemovedRow) {
 
     ds->PutAsideRow(1);
     ds->PutAsideRow(2);
-    ds->Append();                                                // stored row 3, then dropped
+    ds->Append(); // stored row 3, then dropped
     EXPECT_EQ(ds->WrittenRows(), (std::set<int>{3}));
     ds->Cancel();
     EXPECT_TRUE(ds->WrittenRows().empty());
@@ -177,10 +177,10 @@ TEST(DataSet, WrittenRowsFollowEveryWriteAndARemovedRow) {
     ds->SetStoredValue(2, 3, 1);
     ds->MoveTo(0);
     ds->Edit();
-    ds->Cancel();                                                // restoring a row writes it
+    ds->Cancel(); // restoring a row writes it
     EXPECT_EQ(ds->WrittenRows(), (std::set<int>{0, 2}));
 
-    ds->Delete();                                                // row 0 gone: row 2 is row 1 now
+    ds->Delete(); // row 0 gone: row 2 is row 1 now
     EXPECT_EQ(ds->WrittenRows(), (std::set<int>{1}));
     EXPECT_EQ(ds->StoredValue(1, 3).toInt(), 1);
 }

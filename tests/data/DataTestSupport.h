@@ -49,8 +49,8 @@ std::string BackendName(const ::testing::TestParamInfo<schema::Backend>& info);
 } // namespace nemosa::test
 
 /// Skips a test whose database is not available (PostgreSQL without NEMOSA_TEST_PG).
-#define NEMOSA_REQUIRE_DB(db)                                                                    \
-    do {                                                                                         \
-        if (!(db).available())                                                                   \
-            GTEST_SKIP() << (db).skipReason().toStdString();                                     \
+#define NEMOSA_REQUIRE_DB(db)                                \
+    do {                                                     \
+        if (!(db).available())                               \
+            GTEST_SKIP() << (db).skipReason().toStdString(); \
     } while (0)

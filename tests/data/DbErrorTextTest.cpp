@@ -16,7 +16,7 @@ namespace {
 struct Case {
     const char* driverText;
     const char* table;
-    const char* sentence;   // the first line the clerk reads
+    const char* sentence; // the first line the clerk reads
 };
 
 // The wordings of SQLite and PostgreSQL for each kind of refusal.

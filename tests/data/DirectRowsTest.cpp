@@ -52,7 +52,7 @@ protected:
                                       QVariantList{1, sql, 0, 0, slot, 0}, out),
                   0);
         const QVariantList result = out.toList();
-        EXPECT_EQ(result.value(1).metaType().id(), QMetaType::QString);   // texts, not rows
+        EXPECT_EQ(result.value(1).metaType().id(), QMetaType::QString); // texts, not rows
         ProcessResult(result);
         return *AdoSets().at(slot);
     }
@@ -156,7 +156,7 @@ TEST_P(DirectRows, ASaveSendsNewRowsFirstAndKeepsTheCurrentRow) {
     ds.SetValue(QStringLiteral("nm"), QStringLiteral("바뀜"));
     ds.Post();
     ds.Append();
-    ds.SetValue(QStringLiteral("k"), QStringLiteral("A1"));   // refused: the key is stored already
+    ds.SetValue(QStringLiteral("k"), QStringLiteral("A1")); // refused: the key is stored already
     ds.Post();
     ds.Locate(QStringLiteral("k"), QStringLiteral("A4"));
     ds.SetValue(QStringLiteral("nm"), QStringLiteral("또 바뀜"));

@@ -83,7 +83,7 @@ TEST_P(TableTest, FuncSaveWithoutMarkedRowsSendsNothing) {
     DataSet& ds = read();
     db->exec(QStringLiteral("delete from t_emp where emp_cd = 'E001'"));
     GlobalTable().FuncSave(34, QString(), QString(), QStringLiteral("t_emp"), 1);
-    EXPECT_EQ(stored().size(), 2);   // the deleted row was not written back
+    EXPECT_EQ(stored().size(), 2); // the deleted row was not written back
     EXPECT_EQ(ds.RecordCount(), 2);
     EXPECT_TRUE(ds.Filter().isEmpty());
 }
@@ -94,7 +94,7 @@ TEST_P(TableTest, FuncSaveShowsTheErrorOfAFailingRowAndKeepsTheOthers) {
     ds.Post();
     ds.Append();
     ds.SetValue(QStringLiteral("comp_cd"), QStringLiteral("002"));
-    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E077"));   // exists already
+    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E077")); // exists already
     ds.Post();
     GlobalTable().FuncSave(34, QString(), QString(), QStringLiteral("t_emp"), 1);
     ASSERT_EQ(env.messages().texts().size(), 1);
@@ -112,7 +112,7 @@ TEST_P(TableTest, SavedRowsAreUnmarkedAndAFailingRowKeepsItsMark) {
     ds.Post();
     ds.Append();
     ds.SetValue(QStringLiteral("comp_cd"), QStringLiteral("002"));
-    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E077"));   // stored already: its insert fails
+    ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("E077")); // stored already: its insert fails
     ds.SetValue(QStringLiteral("emp_nm"), QStringLiteral("중복"));
     ds.Post();
     auto markOf = [&](const QString& comp, const QString& emp) {

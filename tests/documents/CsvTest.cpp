@@ -13,7 +13,8 @@ namespace {
 
 TEST(CsvReader, QuotedFieldsHoldCommasBreaksAndQuotes) {
     CsvReader csv;
-    ASSERT_TRUE(csv.parse(QByteArray("\xEF\xBB\xBF" "1,\"홍길동\",\"서울, 중구\"\r\n"
+    ASSERT_TRUE(csv.parse(QByteArray("\xEF\xBB\xBF"
+                                     "1,\"홍길동\",\"서울, 중구\"\r\n"
                                      "2,\"김 \"\"철수\"\"\",\"두 줄\n주소\"\n"
                                      "3,a\"b,\n")));
     ASSERT_EQ(csv.rows().size(), 3);

@@ -56,8 +56,7 @@ protected:
     void SetUp() override {
         test::WriteSmallTemplate(env.path(QStringLiteral("tpl/출력자료/표.xlsx")));
         writer.Create(QStringLiteral("표"), 1, env.path(QStringLiteral("tpl/출력자료/표.xlsx")), QStringLiteral("0001"));
-        source = MemoryRowSource({{QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("mon_hyu_ilsu"), FieldKind::Text},
-                                  {QStringLiteral("payment"), FieldKind::Float}, {QStringLiteral("bonus"), FieldKind::Float}});
+        source = MemoryRowSource({{QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("mon_hyu_ilsu"), FieldKind::Text}, {QStringLiteral("payment"), FieldKind::Float}, {QStringLiteral("bonus"), FieldKind::Float}});
         source.appendRow({QStringLiteral("홍길동"), QStringLiteral("4"), 2090000.0, 0.0});
     }
     MemoryRowSource map(const QList<CellMapEntry>& rows) { return CellMapSource(rows); }
@@ -129,13 +128,10 @@ TEST(DocumentCommand, FillsACopyOfTheNamedTemplateAndShowsIt) {
 
 TEST(ExportGrid, WritesTitlesAndRowsIntoANewWorkbook) {
     DocumentEnvironment env;
-    MemoryRowSource rows({{QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("hours"), FieldKind::Float},
-                          {QStringLiteral("days"), FieldKind::Integer}});
+    MemoryRowSource rows({{QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("hours"), FieldKind::Float}, {QStringLiteral("days"), FieldKind::Integer}});
     rows.appendRow({QStringLiteral("홍길동"), 12.345, 3});
     rows.appendRow({QVariant(), QVariant(), QVariant()});
-    const QString path = ExportGridToExcel({&rows, {{QStringLiteral("성명"), QStringLiteral("emp_nm")},
-                                                    {QStringLiteral("시간"), QStringLiteral("hours")},
-                                                    {QStringLiteral("일수"), QStringLiteral("days")}}});
+    const QString path = ExportGridToExcel({&rows, {{QStringLiteral("성명"), QStringLiteral("emp_nm")}, {QStringLiteral("시간"), QStringLiteral("hours")}, {QStringLiteral("일수"), QStringLiteral("days")}}});
     ASSERT_FALSE(path.isEmpty());
     ASSERT_EQ(env.launcher().calls().size(), 1);
     xlsx::Workbook book;

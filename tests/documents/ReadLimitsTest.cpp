@@ -34,21 +34,48 @@ void Put32(QByteArray& b, quint32 v) {
 
 // A zip of one deflated entry whose headers declare an uncompressed size it does not have.
 QByteArray ZipDeclaring(const QByteArray& name, quint32 declaredSize) {
-    const QByteArray data("\x03\x00", 2);   // an empty deflate stream
+    const QByteArray data("\x03\x00", 2); // an empty deflate stream
     QByteArray zip;
-    Put32(zip, 0x04034b50); Put16(zip, 20); Put16(zip, 0); Put16(zip, 8); Put16(zip, 0); Put16(zip, 0x21);
-    Put32(zip, 0); Put32(zip, quint32(data.size())); Put32(zip, declaredSize);
-    Put16(zip, quint16(name.size())); Put16(zip, 0);
+    Put32(zip, 0x04034b50);
+    Put16(zip, 20);
+    Put16(zip, 0);
+    Put16(zip, 8);
+    Put16(zip, 0);
+    Put16(zip, 0x21);
+    Put32(zip, 0);
+    Put32(zip, quint32(data.size()));
+    Put32(zip, declaredSize);
+    Put16(zip, quint16(name.size()));
+    Put16(zip, 0);
     zip += name + data;
     const quint32 central = quint32(zip.size());
-    Put32(zip, 0x02014b50); Put16(zip, 20); Put16(zip, 20); Put16(zip, 0); Put16(zip, 8); Put16(zip, 0);
-    Put16(zip, 0x21); Put32(zip, 0); Put32(zip, quint32(data.size())); Put32(zip, declaredSize);
-    Put16(zip, quint16(name.size())); Put16(zip, 0); Put16(zip, 0); Put16(zip, 0); Put16(zip, 0);
-    Put32(zip, 0); Put32(zip, 0);
+    Put32(zip, 0x02014b50);
+    Put16(zip, 20);
+    Put16(zip, 20);
+    Put16(zip, 0);
+    Put16(zip, 8);
+    Put16(zip, 0);
+    Put16(zip, 0x21);
+    Put32(zip, 0);
+    Put32(zip, quint32(data.size()));
+    Put32(zip, declaredSize);
+    Put16(zip, quint16(name.size()));
+    Put16(zip, 0);
+    Put16(zip, 0);
+    Put16(zip, 0);
+    Put16(zip, 0);
+    Put32(zip, 0);
+    Put32(zip, 0);
     zip += name;
     const quint32 centralSize = quint32(zip.size()) - central;
-    Put32(zip, 0x06054b50); Put16(zip, 0); Put16(zip, 0); Put16(zip, 1); Put16(zip, 1);
-    Put32(zip, centralSize); Put32(zip, central); Put16(zip, 0);
+    Put32(zip, 0x06054b50);
+    Put16(zip, 0);
+    Put16(zip, 0);
+    Put16(zip, 1);
+    Put16(zip, 1);
+    Put32(zip, centralSize);
+    Put32(zip, central);
+    Put16(zip, 0);
     return zip;
 }
 

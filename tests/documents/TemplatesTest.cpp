@@ -48,15 +48,11 @@ const std::vector<TemplateCase>& Catalogue() {
         {"근로계약서_교대", {{18, 2}, {18, 4}, {18, 6}, {18, 9}, {18, 14}, {20, 14}, {28, 1}, {31, 3}}},
         {"근로자명부", {{16, 5}}},
         {"사원명부", {{2, 1}, {5, 1}, {5, 13}, {1209, 13}}},
-        {"월급제급여체계", {{2, 1}, {2, 14}, {2, 19}, {4, 5}, {8, 13}, {6, 17}, {6, 21}, {7, 20}, {8, 20}, {12, 7}, {12, 17},
-                        {17, 3}, {25, 17}, {26, 2}, {26, 7}, {27, 2}, {28, 17}, {30, 5}, {30, 10}, {30, 12}, {30, 19},
-                        {30, 20}, {32, 2}, {47, 5}}},
+        {"월급제급여체계", {{2, 1}, {2, 14}, {2, 19}, {4, 5}, {8, 13}, {6, 17}, {6, 21}, {7, 20}, {8, 20}, {12, 7}, {12, 17}, {17, 3}, {25, 17}, {26, 2}, {26, 7}, {27, 2}, {28, 17}, {30, 5}, {30, 10}, {30, 12}, {30, 19}, {30, 20}, {32, 2}, {47, 5}}},
         {"시급제급여체계", {{2, 1}, {30, 20}, {47, 5}}},
         {"연봉제급여체계", {{2, 1}, {30, 20}, {47, 5}}},
-        {"퇴직금산정서", {{4, 11}, {4, 31}, {5, 11}, {5, 31}, {13, 9}, {13, 18}, {13, 27}, {13, 36}, {15, 3}, {15, 18},
-                     {16, 3}, {16, 18}, {23, 30}, {26, 24}, {28, 11}, {28, 31}, {34, 1}}},
-        {"재직증명서", {{4, 3}, {4, 8}, {5, 3}, {7, 3}, {7, 8}, {8, 3}, {9, 3}, {11, 3}, {11, 8}, {12, 3}, {12, 8},
-                   {13, 3}, {14, 3}, {17, 1}, {19, 1}, {21, 1}}},
+        {"퇴직금산정서", {{4, 11}, {4, 31}, {5, 11}, {5, 31}, {13, 9}, {13, 18}, {13, 27}, {13, 36}, {15, 3}, {15, 18}, {16, 3}, {16, 18}, {23, 30}, {26, 24}, {28, 11}, {28, 31}, {34, 1}}},
+        {"재직증명서", {{4, 3}, {4, 8}, {5, 3}, {7, 3}, {7, 8}, {8, 3}, {9, 3}, {11, 3}, {11, 8}, {12, 3}, {12, 8}, {13, 3}, {14, 3}, {17, 1}, {19, 1}, {21, 1}}},
         {"경력증명서", {{4, 3}, {11, 8}, {13, 3}, {17, 1}, {21, 1}}},
         {"퇴직증명서", {{4, 3}, {11, 8}, {13, 3}, {14, 3}, {17, 1}, {21, 1}}},
     };
@@ -173,12 +169,7 @@ TEST(Templates, LeaveLedgerRowsCarryTheirOwnFormulas) {
 
 TEST(Templates, ContractIsFilledFromItsCellMap) {
     DocumentEnvironment env;
-    MemoryRowSource src({{QStringLiteral("comp_nm"), FieldKind::Text}, {QStringLiteral("dae"), FieldKind::Text},
-                         {QStringLiteral("compaddr"), FieldKind::Text}, {QStringLiteral("dt_pay"), FieldKind::Text},
-                         {QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("addr"), FieldKind::Text},
-                         {QStringLiteral("tel"), FieldKind::Text}, {QStringLiteral("fdt_kye"), FieldKind::Text},
-                         {QStringLiteral("sdt_kye"), FieldKind::Text}, {QStringLiteral("knmu_jangso"), FieldKind::Text},
-                         {QStringLiteral("upmu_desc"), FieldKind::Text}, {QStringLiteral("payment"), FieldKind::Float}});
+    MemoryRowSource src({{QStringLiteral("comp_nm"), FieldKind::Text}, {QStringLiteral("dae"), FieldKind::Text}, {QStringLiteral("compaddr"), FieldKind::Text}, {QStringLiteral("dt_pay"), FieldKind::Text}, {QStringLiteral("emp_nm"), FieldKind::Text}, {QStringLiteral("addr"), FieldKind::Text}, {QStringLiteral("tel"), FieldKind::Text}, {QStringLiteral("fdt_kye"), FieldKind::Text}, {QStringLiteral("sdt_kye"), FieldKind::Text}, {QStringLiteral("knmu_jangso"), FieldKind::Text}, {QStringLiteral("upmu_desc"), FieldKind::Text}, {QStringLiteral("payment"), FieldKind::Float}});
     src.appendRow({QStringLiteral("가나상사"), QStringLiteral("김대표"), QStringLiteral("서울 중구"), QStringLiteral("10"),
                    QStringLiteral("홍길동"), QStringLiteral("서울 종로구"), QStringLiteral("010-1234-5678"),
                    QStringLiteral("2024-01-01"), QString(), QStringLiteral("본사"), QStringLiteral("사무"), 2090000.0});

@@ -238,9 +238,7 @@ TEST_F(WriterTest, DataSetAndGridWritesAdvanceTheCursor) {
     EXPECT_EQ(w.sheet()->cell(12, 4)->number, 9860.5);
     EXPECT_EQ(w.cellText(12, 2), QString());
 
-    GridSource grid{&rows, {{QStringLiteral("사번"), QStringLiteral("emp_cd"), 60},
-                            {QStringLiteral("성명"), QStringLiteral("emp_nm"), 120},
-                            {QStringLiteral("급여"), QStringLiteral("payment"), 80}}};
+    GridSource grid{&rows, {{QStringLiteral("사번"), QStringLiteral("emp_cd"), 60}, {QStringLiteral("성명"), QStringLiteral("emp_nm"), 120}, {QStringLiteral("급여"), QStringLiteral("payment"), 80}}};
     ExcelRowCursor = 20;
     w.Write_Grid(grid, true);
     EXPECT_EQ(ExcelRowCursor, 23);
@@ -262,7 +260,7 @@ TEST_F(WriterTest, ReaderReadsCellsVariantsAndGrids) {
     EXPECT_TRUE(r.Read_Variant(3, 3, 2).isEmpty());
     StringGrid g;
     r.Read_StringGrid_StartRow(g, 3, 2);
-    EXPECT_EQ(g.rowCount(), 6);   // used rows 1..5, plus one
+    EXPECT_EQ(g.rowCount(), 6); // used rows 1..5, plus one
     EXPECT_EQ(g.columnCount(), 4);
     EXPECT_EQ(g.cell(0, 2), QString()); // column A is before StartCol
     EXPECT_EQ(g.cell(1, 2), QStringLiteral("1000"));

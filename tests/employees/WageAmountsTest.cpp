@@ -138,7 +138,7 @@ TEST(WageAmounts, TotalsMonthlyShareAndFixedColumns) {
     EXPECT_NEAR(Num(row, "tot_time"), 218.57142857142858, 1e-9);
     EXPECT_EQ(Text(row, "mon_str1"), QStringLiteral("0"));
     EXPECT_EQ(Text(row, "mon_str2"), QString());
-    EXPECT_EQ(Num(row, "kb12"), 7000);                     // slots 09..16 are the register's
+    EXPECT_EQ(Num(row, "kb12"), 7000);                      // slots 09..16 are the register's
     EXPECT_EQ(Text(row, "emp_cd"), QStringLiteral("0001")); // keys kept
 
     WageCase annual;

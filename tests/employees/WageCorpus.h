@@ -52,14 +52,7 @@ inline Employee Make(int i) {
         payment = 1800000 + (next() % 2500) * 1000;
     else
         payment = 24000000 + (next() % 40000) * 1000;
-    e.emp = {{QStringLiteral("comp_cd"), QStringLiteral("C001")}, {QStringLiteral("emp_cd"), emp},
-             {QStringLiteral("knro_type"), workType}, {QStringLiteral("knro_type1"), payKind},
-             {QStringLiteral("knro_type3"), Pick(next(), {"1/12", "1/13", "1/14", "1/15", "", "1/1x"})},
-             {QStringLiteral("payment"), payment},
-             {QStringLiteral("Is42"), Pick(next(), {"휴무", "매주", "격주", "", "유급"})},
-             {QStringLiteral("mon_hyu_ilsu"), double(next() % 5)}, {QStringLiteral("knro_ya"), double(next() % 8)},
-             {QStringLiteral("ishyu"), Pick(next(), {"", "YES", "NO"})},
-             {QStringLiteral("knro_spec"), Pick(next(), {"00:00", "02:30", "10:00", "13:00", "00:00"})}};
+    e.emp = {{QStringLiteral("comp_cd"), QStringLiteral("C001")}, {QStringLiteral("emp_cd"), emp}, {QStringLiteral("knro_type"), workType}, {QStringLiteral("knro_type1"), payKind}, {QStringLiteral("knro_type3"), Pick(next(), {"1/12", "1/13", "1/14", "1/15", "", "1/1x"})}, {QStringLiteral("payment"), payment}, {QStringLiteral("Is42"), Pick(next(), {"휴무", "매주", "격주", "", "유급"})}, {QStringLiteral("mon_hyu_ilsu"), double(next() % 5)}, {QStringLiteral("knro_ya"), double(next() % 8)}, {QStringLiteral("ishyu"), Pick(next(), {"", "YES", "NO"})}, {QStringLiteral("knro_spec"), Pick(next(), {"00:00", "02:30", "10:00", "13:00", "00:00"})}};
     for (int r = 1; r <= 5; ++r)
         e.emp.insert(QStringLiteral("hal_rate%1").arg(r),
                      next() % 97 == 0 ? QStringLiteral("1.5배")
@@ -77,10 +70,7 @@ inline Employee Make(int i) {
               {QStringLiteral("Is41"), Pick(next(), {"무급휴무", "유급휴무", "무급휴일", "유급휴일"})},
               {QStringLiteral("Is44"), Pick(next(), {"1.5", "2", "1"})},
               {QStringLiteral("is411"), Pick(next(), {"1", "0"})}};
-    e.emppay = {{QStringLiteral("comp_cd"), QStringLiteral("C001")}, {QStringLiteral("emp_cd"), emp},
-                {QStringLiteral("div"), QStringLiteral("1")}, {QStringLiteral("mon_time2"), double(next() % 4) * 2.5},
-                {QStringLiteral("tot_time"), double(next() % 3) * 104.5}, {QStringLiteral("monkb"), 0.0},
-                {QStringLiteral("kb05"), double(next() % 3) * 50000}};
+    e.emppay = {{QStringLiteral("comp_cd"), QStringLiteral("C001")}, {QStringLiteral("emp_cd"), emp}, {QStringLiteral("div"), QStringLiteral("1")}, {QStringLiteral("mon_time2"), double(next() % 4) * 2.5}, {QStringLiteral("tot_time"), double(next() % 3) * 104.5}, {QStringLiteral("monkb"), 0.0}, {QStringLiteral("kb05"), double(next() % 3) * 50000}};
     if (next() % 3 != 0) {
         QVariantMap item{{QStringLiteral("comp_cd"), QStringLiteral("C001")}};
         for (int n = 9; n <= 16; ++n) {
@@ -102,7 +92,7 @@ inline QString Digest(int count) {
         QString line = QStringLiteral("%1|%2|%3|%4").arg(i).arg(r.ok).arg(r.generated).arg(r.error);
         for (auto it = r.row.constBegin(); it != r.row.constEnd(); ++it) {
             const QVariant& v = it.value();
-            const QString text = !v.isValid() ? QStringLiteral("null")
+            const QString text = !v.isValid()                      ? QStringLiteral("null")
                                  : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
                                                                    : v.toString();
             line += u'|' + it.key() + u'=' + text;

@@ -65,14 +65,21 @@ TEST(WithholdingTableTest, AboveTheTableAndLargeFamilies) {
         int family;
         qint64 tax;
     } cases[] = {
-        {12000000, 1, 2218400}, {15000000, 1, 3276800}, {15000000, 4, 2940240},
-        {20000000, 2, 5062970}, {29000000, 1, 8510000}, {40000000, 3, 12595440},
-        {50000000, 1, 17002000}, {100000000, 1, 38392000}, {10123456, 1, 1574740},
-        {5000000, 12, 69100}, {5000000, 13, 50350},
+        {12000000, 1, 2218400},
+        {15000000, 1, 3276800},
+        {15000000, 4, 2940240},
+        {20000000, 2, 5062970},
+        {29000000, 1, 8510000},
+        {40000000, 3, 12595440},
+        {50000000, 1, 17002000},
+        {100000000, 1, 38392000},
+        {10123456, 1, 1574740},
+        {5000000, 12, 69100},
+        {5000000, 13, 50350},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithholdingTableAmount(c.pay, c.family), c.tax) << c.pay << " n=" << c.family;
-    EXPECT_EQ(WithholdingTableAmount(3000000, 40), 0);   // never below 0
+    EXPECT_EQ(WithholdingTableAmount(3000000, 40), 0); // never below 0
 }
 
 TEST(IncomeTaxTest, TaxOfficeExampleAndChildRuleByPaymentMonth) {
@@ -103,12 +110,11 @@ TEST(IncomeTaxTest, TaxOfficeExampleAndChildRuleByPaymentMonth) {
         {"2026-03", 3000000, 1, 0, 80, 59480, 5940},
         {"2026-03", 3000000, 1, 0, 120, 89220, 8920},
         {"2026-03", 2000000, 1, 0, 80, 15610, 1560},
-        {"2026-03", 1060000, 1, 0, 80, 0, 0},   // 1,040 × 80 % = 832: below 1,000 won
+        {"2026-03", 1060000, 1, 0, 80, 0, 0}, // 1,040 × 80 % = 832: below 1,000 won
         {"2026-03", 1060000, 1, 0, 100, 1040, 100},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 n=%3 k=%4 %5%").arg(QLatin1String(c.month)).arg(c.pay).arg(c.family)
-                         .arg(c.children).arg(c.percent).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 n=%3 k=%4 %5%").arg(QLatin1String(c.month)).arg(c.pay).arg(c.family).arg(c.children).arg(c.percent).toStdString());
         const IncomeTax t = Tax(c.month, c.pay, c.family, c.children, c.percent);
         EXPECT_EQ(t.incomeTax, c.tax);
         EXPECT_EQ(t.localTax, c.local);

@@ -64,11 +64,11 @@ TEST(InsuranceTest, RatesByMonth) {
         const char* month;
         qint64 health, care, employment;
     } cases[] = {
-        {"2019-09", 64600, 5490, 13000},   // 3.23 %, 8.51 % of health, EI 0.65 %
-        {"2019-10", 64600, 5490, 16000},   // EI 0.8 % from October 2019
+        {"2019-09", 64600, 5490, 13000}, // 3.23 %, 8.51 % of health, EI 0.65 %
+        {"2019-10", 64600, 5490, 16000}, // EI 0.8 % from October 2019
         {"2022-06", 69900, 8570, 16000},
-        {"2022-07", 69900, 8570, 18000},   // EI 0.9 % from July 2022
-        {"2023-01", 70900, 9080, 18000},   // care 0.9082 / 7.09 of the health premium
+        {"2022-07", 69900, 8570, 18000}, // EI 0.9 % from July 2022
+        {"2023-01", 70900, 9080, 18000}, // care 0.9082 / 7.09 of the health premium
         {"2024-01", 70900, 9180, 18000},
     };
     for (const auto& c : cases) {
@@ -83,7 +83,7 @@ TEST(InsuranceTest, RatesByMonth) {
 TEST(InsuranceTest, HealthClampedOnlyWhereBoundsAreInForce) {
     EXPECT_EQ(ComputeInsurance(Shipped("2025-05"), 200000000).health, 4504170);
     EXPECT_EQ(ComputeInsurance(Shipped("2025-05"), 100000).health, 9890);
-    EXPECT_EQ(ComputeInsurance(Shipped("2023-05"), 200000000).health, 7090000);   // no bounds before 2024
+    EXPECT_EQ(ComputeInsurance(Shipped("2023-05"), 200000000).health, 7090000); // no bounds before 2024
 }
 
 TEST(InsuranceTest, UninsuredZeroAndErrors) {

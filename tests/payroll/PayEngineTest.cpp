@@ -19,12 +19,12 @@ TEST(PayPeriod, EntryAndExitMonths) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"2024-04-16", "", "2024-04", 15.0 / 30, 0, "15/30"},        // entry on the 16th of a 30-day month
-        {"2024-04-01", "", "2024-04", 1, 1, ""},                      // entry on the 1st
-        {"2023-05-02", "2024-03-10", "2024-03", 10.0 / 31, 1, "10/31"},  // exit on the 10th
-        {"2024-04-05", "2024-04-20", "2024-04", 16.0 / 30, 1, "16/30"},  // both in one month
-        {"2023-05-02", "2024-03-10", "2024-04", 1, 1, ""},            // exit in an earlier month
-        {"", "", "2024-04", 1, 1, ""},                                // no dates at all
+        {"2024-04-16", "", "2024-04", 15.0 / 30, 0, "15/30"},           // entry on the 16th of a 30-day month
+        {"2024-04-01", "", "2024-04", 1, 1, ""},                        // entry on the 1st
+        {"2023-05-02", "2024-03-10", "2024-03", 10.0 / 31, 1, "10/31"}, // exit on the 10th
+        {"2024-04-05", "2024-04-20", "2024-04", 16.0 / 30, 1, "16/30"}, // both in one month
+        {"2023-05-02", "2024-03-10", "2024-04", 1, 1, ""},              // exit in an earlier month
+        {"", "", "2024-04", 1, 1, ""},                                  // no dates at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " / " + c.exit);
@@ -50,8 +50,7 @@ TEST(PayEngine, MonthlyEarnerCases) {
              c.e("dt_ipsa", U("2024-04-16")).w("kb01", 2090000.0).w("kong01", 30000.0).w("kong02", 3000.0);
              c.w("kong03", 94050.0).w("kong05", 3970.0).w("kong06", 18815.0).w("kong07", 5000.0);
          },
-         {{"kb01", 1045000}, {"kb08", 175000}, {"kong01", 0}, {"kong02", 0}, {"kong03", 0}, {"kong05", 0},
-          {"kong06", 18810}, {"kong07", 0}}},
+         {{"kb01", 1045000}, {"kb08", 175000}, {"kong01", 0}, {"kong02", 0}, {"kong03", 0}, {"kong05", 0}, {"kong06", 18810}, {"kong07", 0}}},
         {"entry on the 1st: nothing pro-rated, but kb05 forfeited",
          [](PayCase& c) { c.e("dt_ipsa", U("2024-04-01")).w("kb05", 100000.0).w("kong01", 30005.0); },
          {{"kb01", 1740000}, {"kb05", 0}, {"kong01", 30000}}},
@@ -82,8 +81,7 @@ TEST(PayEngine, MonthlyEarnerCases) {
              c.item("IsKb09", U("YES")).item("IsKb10", U("NO"));
          },
          {{"kba02", 10}, {"kba04", 2}, {"kba01", 184}, {"kba08", 35}}},
-        {"no hourly wage: hour figures 0", [](PayCase& c) { c.w("sikb1", 0.0).w("kb02", 150000.0); },
-         {{"kba01", 0}, {"kba02", 0}, {"kba08", 0}, {"sikb", 0}}},
+        {"no hourly wage: hour figures 0", [](PayCase& c) { c.w("sikb1", 0.0).w("kb02", 150000.0); }, {{"kba01", 0}, {"kba02", 0}, {"kba08", 0}, {"sikb", 0}}},
         {"absence with Is43 YES forfeits kb05",
          [](PayCase& c) {
              c.w("kb05", 100000.0);
@@ -122,8 +120,7 @@ TEST(PayEngine, HourlyEarnerCases) {
     auto hourly = [] {
         PayCase c;
         c.e("knro_type1", U("시급제")).e("payment", 10000.0);
-        c.in.view = QVariantMap{{U("ki_time1"), 160.0}, {U("ki_time2"), 32.0}, {U("ki_time3"), 12.0},
-                                {U("ki_time6"), 2.5}};
+        c.in.view = QVariantMap{{U("ki_time1"), 160.0}, {U("ki_time2"), 32.0}, {U("ki_time3"), 12.0}, {U("ki_time6"), 2.5}};
         c.w("kb05", 50000.0).w("kb06", 70000.0).w("kb09", 1234.5).w("kb10", 999.9);
         c.w("kong01", 12345.0).w("kong03", 1.0).w("kong06", 7.0);
         return c;
@@ -137,9 +134,9 @@ TEST(PayEngine, HourlyEarnerCases) {
     EXPECT_DOUBLE_EQ(Num(out.row, U("kb07")), 25000);
     EXPECT_DOUBLE_EQ(Num(out.row, U("kb09")), 1234.5);  // copied as it is
     EXPECT_DOUBLE_EQ(Num(out.row, U("kb10")), 999);     // truncated
-    EXPECT_DOUBLE_EQ(Num(out.row, U("kong01")), 12345);  // copied, no 10-won cut
+    EXPECT_DOUBLE_EQ(Num(out.row, U("kong01")), 12345); // copied, no 10-won cut
     EXPECT_DOUBLE_EQ(Num(out.row, U("kong06")), 7);
-    EXPECT_DOUBLE_EQ(Num(out.row, U("wolkb")), 10000);  // insured: the agreed wage
+    EXPECT_DOUBLE_EQ(Num(out.row, U("wolkb")), 10000); // insured: the agreed wage
     EXPECT_DOUBLE_EQ(Num(out.row, U("ki_time1")), 160);
     EXPECT_EQ(CalcNotes(out.row).value(U("kb01")).toString(), U("160h × 10,000원 → 1,600,000"));
 
@@ -148,7 +145,7 @@ TEST(PayEngine, HourlyEarnerCases) {
     out = automatic.run();
     EXPECT_DOUBLE_EQ(Num(out.row, U("kong03")), 94050);
     EXPECT_DOUBLE_EQ(Num(out.row, U("kong04")), 60610);
-    EXPECT_DOUBLE_EQ(Num(out.row, U("kong05")), 3970);  // Round(3,969.955)
+    EXPECT_DOUBLE_EQ(Num(out.row, U("kong05")), 3970); // Round(3,969.955)
     // Round(pay total × 0.9%) on 1,600,000 + 320,000 + 120,000 + 25,000 + 50,000 + 70,000 + 1,234.5 + 999
     EXPECT_DOUBLE_EQ(Num(out.row, U("kong06")), 19685);
 
@@ -199,7 +196,7 @@ TEST(PayEngine, RatesOverrideAndExplanations) {
     c.in.calculators.insurance = &fixed;
     c.e("dt_ipsa", U("2024-04-16")).w("kb01", 2090000.0);
     const PayOutcome out = c.run();
-    EXPECT_DOUBLE_EQ(Num(out.row, U("kong03")), 95000);  // ceiling 2,000,000 × 4.75%
+    EXPECT_DOUBLE_EQ(Num(out.row, U("kong03")), 95000); // ceiling 2,000,000 × 4.75%
     EXPECT_DOUBLE_EQ(Num(out.row, U("kong04")), 72500);
     const QVariantMap notes = CalcNotes(out.row);
     EXPECT_EQ(notes.value(U("kong03")).toString(), U("보수월액 2,000,000 × 4.75% → 95,000"));
@@ -212,7 +209,7 @@ TEST(PayEngine, RatesOverrideAndExplanations) {
     const RateInsurance insurers(official);
     InsuranceRequest q{U("2026"), U("01"), true, true, 2636500, 2636500};
     const InsuranceShares s = insurers.Shares(q);
-    EXPECT_DOUBLE_EQ(s.pension.amount, 125210);  // base cut to 2,636,000; 125,210 after the 10-won cut
+    EXPECT_DOUBLE_EQ(s.pension.amount, 125210); // base cut to 2,636,000; 125,210 after the 10-won cut
 }
 
 namespace {
@@ -238,10 +235,10 @@ TEST(PayEngine, IncomeTaxFromTableOnlyWhenAutomatic) {
     c.w("kong01", 11110.0).w("kong02", 1110.0).w("kb09", 200000.0);
     c.item("taxfree09", U("YES")).item("taxlim09", 150000.0);
     c.in.calculators.incomeTax = &tax;
-    EXPECT_DOUBLE_EQ(c.at("kong01"), 11110);  // no tax_auto column: the wage structure's amount
+    EXPECT_DOUBLE_EQ(c.at("kong01"), 11110); // no tax_auto column: the wage structure's amount
     c.e("tax_auto", U("YES")).e("tax_family", 2.0);
     const PayOutcome out = c.run();
-    EXPECT_DOUBLE_EQ(tax.last.taxablePay, 2140000);  // 2,290,000 less 150,000 tax-free
+    EXPECT_DOUBLE_EQ(tax.last.taxablePay, 2140000); // 2,290,000 less 150,000 tax-free
     EXPECT_EQ(tax.last.family, 2);
     EXPECT_EQ(tax.last.percent, 100);
     EXPECT_DOUBLE_EQ(Num(out.row, U("kong01")), 21400);

@@ -7,11 +7,8 @@ namespace nemosa::test {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 PayCase::PayCase() {
-    in.emp = {{U("comp_cd"), U("C001")},      {U("emp_cd"), U("E001")},      {U("emp_nm"), U("김근로")},
-              {U("knro_type1"), U("월급제")}, {U("payment"), 2090000.0},     {U("dt_ipsa"), U("2020-03-02")},
-              {U("tae_taejik_dt"), QString()}, {U("IsJa"), U("YES")},        {U("isseng"), U("YES")}};
-    in.emppay = QVariantMap{{U("comp_cd"), U("C001")}, {U("emp_cd"), U("E001")}, {U("sikb1"), 10000.0},
-                            {U("kb01"), 1740000.0},   {U("kb08"), 350000.0}};
+    in.emp = {{U("comp_cd"), U("C001")}, {U("emp_cd"), U("E001")}, {U("emp_nm"), U("김근로")}, {U("knro_type1"), U("월급제")}, {U("payment"), 2090000.0}, {U("dt_ipsa"), U("2020-03-02")}, {U("tae_taejik_dt"), QString()}, {U("IsJa"), U("YES")}, {U("isseng"), U("YES")}};
+    in.emppay = QVariantMap{{U("comp_cd"), U("C001")}, {U("emp_cd"), U("E001")}, {U("sikb1"), 10000.0}, {U("kb01"), 1740000.0}, {U("kb08"), 350000.0}};
     in.comp = {{U("comp_cd"), U("C001")}, {U("Is43"), U("NO")}};
     in.ye = U("2024");
     in.mon = U("04");

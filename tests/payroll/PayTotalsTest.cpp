@@ -9,12 +9,11 @@ using namespace nemosa::pay;
 using namespace nemosa::test;
 
 TEST(PaySave, EmploymentInsuranceRecomputedOnSave) {
-    QVariantMap row{{U("ye"), U("2024")}, {U("mon"), U("04")}, {U("kb01"), 2300000.0}, {U("kb09"), 200000.0},
-                    {U("kong06"), 99999.0}};
+    QVariantMap row{{U("ye"), U("2024")}, {U("mon"), U("04")}, {U("kb01"), 2300000.0}, {U("kb09"), 200000.0}, {U("kong06"), 99999.0}};
     const QVariantMap payitem{{U("isBo09"), U("NO")}};
     QVariantMap emp{{U("IsJa"), U("YES")}, {U("knro_type1"), U("월급제")}};
     Calc_wolkb(row, emp, payitem);
-    EXPECT_DOUBLE_EQ(Num(row, U("kong06")), 20700);  // 2,300,000 × 9 / 1000
+    EXPECT_DOUBLE_EQ(Num(row, U("kong06")), 20700); // 2,300,000 × 9 / 1000
     EXPECT_EQ(CalcNotes(row).value(U("kong06")).toString(),
               U("급여계 2,500,000 − 고용보험 제외 200,000; 고용보험 대상 급여 2,300,000 × 0.9% → 20,700"));
 
@@ -26,8 +25,7 @@ TEST(PaySave, EmploymentInsuranceRecomputedOnSave) {
 }
 
 TEST(PayTotals, TotalsAndClosingCheck) {
-    QVariantMap row{{U("emp_nm"), U("김근로")}, {U("kb01"), 1000000.0}, {U("kb16"), 0.5},
-                    {U("kong01"), 10000.0}, {U("sikb"), 10000.0}, {U("wolkb"), 2000000.0}};
+    QVariantMap row{{U("emp_nm"), U("김근로")}, {U("kb01"), 1000000.0}, {U("kb16"), 0.5}, {U("kong01"), 10000.0}, {U("sikb"), 10000.0}, {U("wolkb"), 2000000.0}};
     const PayTotals t = proc_payhap(row, {{U("knro_type1"), U("시급제")}});
     EXPECT_DOUBLE_EQ(t.totpay2, 2090000);
     EXPECT_DOUBLE_EQ(Num(row, U("kbhap")), 1000000.5);

@@ -29,7 +29,7 @@ TEST(SeveranceTest, MinistryWorkedExample) {
     EXPECT_EQ(r.averageDailyJeon, 8864131);
     EXPECT_EQ(r.severance, 7868434);
     EXPECT_EQ(r.serviceYears, 3);
-    EXPECT_FALSE(r.taxComputed);   // retired before the 2023 method
+    EXPECT_FALSE(r.taxComputed); // retired before the 2023 method
     // The same income under the method from 2023: 68,840 and 6,880.
     const RetirementTax tax = ComputeRetirementTax(7868434, 3);
     EXPECT_EQ(tax.converted, 19473736);
@@ -47,9 +47,9 @@ TEST(SeveranceTest, CalculatorVectors) {
         int periodDays;
         qint64 averageJeon, severance;
     } cases[] = {
-        {"2023-01-02", "2026-01-01", 9000000, 0, 0, 92, 9782609, 8804348},       // 1,095 days
+        {"2023-01-02", "2026-01-01", 9000000, 0, 0, 92, 9782609, 8804348}, // 1,095 days
         {"2025-01-01", "2026-01-01", 6000000, 0, 0, 92, 6521740, 1956522},
-        {"2024-05-30", "2026-05-30", 5400000, 0, 8256000, 90, 6000000, 4953600},   // ordinary wage used
+        {"2024-05-30", "2026-05-30", 5400000, 0, 8256000, 90, 6000000, 4953600}, // ordinary wage used
         {"2021-01-01", "2026-01-01", 10500000, 6000000, 0, 92, 13043479, 19575939},
     };
     for (const auto& c : cases) {
@@ -73,10 +73,17 @@ TEST(SeveranceTest, WindowStarts) {
         const char* start;
         int days;
     } cases[] = {
-        {"2017-09-16", "2017-06-16", 92}, {"2026-01-01", "2025-10-01", 92}, {"2026-03-31", "2025-12-31", 90},
-        {"2026-05-29", "2026-03-01", 89}, {"2026-05-30", "2026-03-01", 90}, {"2026-05-31", "2026-03-01", 91},
-        {"2024-05-29", "2024-02-29", 90}, {"2024-05-30", "2024-03-01", 90}, {"2024-05-31", "2024-03-01", 91},
-        {"2026-07-31", "2026-04-30", 92}, {"2024-02-29", "2023-11-29", 92},
+        {"2017-09-16", "2017-06-16", 92},
+        {"2026-01-01", "2025-10-01", 92},
+        {"2026-03-31", "2025-12-31", 90},
+        {"2026-05-29", "2026-03-01", 89},
+        {"2026-05-30", "2026-03-01", 90},
+        {"2026-05-31", "2026-03-01", 91},
+        {"2024-05-29", "2024-02-29", 90},
+        {"2024-05-30", "2024-03-01", 90},
+        {"2024-05-31", "2024-03-01", 91},
+        {"2026-07-31", "2026-04-30", 92},
+        {"2024-02-29", "2023-11-29", 92},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SeveranceWindowStart(D(c.exit)), D(c.start)) << c.exit;
@@ -87,7 +94,7 @@ TEST(SeveranceTest, WindowStarts) {
 TEST(SeveranceTest, OneCalendarYearAndTaxYears) {
     SeveranceInput in;
     in.entry = D("2023-06-01");
-    in.exit = D("2024-05-31");   // 365 days across 29 February: one day short
+    in.exit = D("2024-05-31"); // 365 days across 29 February: one day short
     in.wages3m = 9000000;
     SeveranceResult r = ComputeSeverance(in);
     EXPECT_FALSE(r.eligible);
@@ -132,9 +139,7 @@ TEST(RetirementTaxTest, PublishedExamples) {
         qint64 income;
         int years;
         qint64 total;
-    } totals[] = {{100000000, 30, 264000}, {200000000, 10, 19662500}, {200000000, 20, 7727500},
-                  {200000000, 30, 3795000}, {300000000, 10, 42889000}, {300000000, 20, 19844000},
-                  {300000000, 30, 10848750}, {30000000, 10, 220000}, {50000000, 20, 0}};
+    } totals[] = {{100000000, 30, 264000}, {200000000, 10, 19662500}, {200000000, 20, 7727500}, {200000000, 30, 3795000}, {300000000, 10, 42889000}, {300000000, 20, 19844000}, {300000000, 30, 10848750}, {30000000, 10, 220000}, {50000000, 20, 0}};
     for (const auto& t : totals) {
         const RetirementTax r = ComputeRetirementTax(t.income, t.years);
         EXPECT_EQ(r.tax + r.localTax, t.total) << t.income << "/" << t.years;

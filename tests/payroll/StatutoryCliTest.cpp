@@ -93,19 +93,25 @@ TEST_P(StatutoryStoreTest, NextYearsFiguresAreEnteredNotProgrammed) {
     EXPECT_FALSE(bad.err.isEmpty());
     EXPECT_TRUE(db->rows(QStringLiteral("select fig_value from hx_statutory where eff_month = '2027-07'")).isEmpty());
     EXPECT_EQ(RunCli({QStringLiteral("rates"), QStringLiteral("set"), QStringLiteral("pension_rate"),
-                      QStringLiteral("2027-13"), QStringLiteral("5")}).status, 1);
+                      QStringLiteral("2027-13"), QStringLiteral("5")})
+                  .status,
+              1);
     // A quote in the source is stored as typed.
     EXPECT_EQ(RunCli({QStringLiteral("rates"), QStringLiteral("set"), QStringLiteral("minimum_wage"),
-                      QStringLiteral("2028-01"), QStringLiteral("11000"), QStringLiteral("it's')--")}).status, 0);
+                      QStringLiteral("2028-01"), QStringLiteral("11000"), QStringLiteral("it's')--")})
+                  .status,
+              0);
     EXPECT_EQ(statutory::FigureInForce(QStringLiteral("minimum_wage"), QStringLiteral("2028-05")), QStringLiteral("11000"));
 }
 
 TEST_P(StatutoryStoreTest, IncomeTaxSeveranceAndMinimumWage) {
     EXPECT_EQ(Calc({QStringLiteral("income-tax"), QStringLiteral("2024-03"), QStringLiteral("3500000"),
-                    QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("80")}).out,
+                    QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("80")})
+                  .out,
               QStringLiteral("{\"income_tax\": 16140, \"local_tax\": 1610}\n"));
     EXPECT_EQ(Calc({QStringLiteral("income-tax"), QStringLiteral("2026-03"), QStringLiteral("3500000"),
-                    QStringLiteral("4"), QStringLiteral("2")}).out,
+                    QStringLiteral("4"), QStringLiteral("2")})
+                  .out,
               QStringLiteral("{\"income_tax\": 3510, \"local_tax\": 350}\n"));
 
     const CliRun example = Calc({QStringLiteral("severance")},

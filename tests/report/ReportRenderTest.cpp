@@ -117,8 +117,8 @@ TEST_P(ReportRenderTest, WorkbooksHoldTheFiguresAsNumbersAndTheEmployeeListHides
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("임금대장|")));
     const QString total = rows.filter(QStringLiteral("합계 (3명)")).value(0);
-    EXPECT_TRUE(total.contains(QStringLiteral("|6000006|"))) << total.toStdString();   // kb01 of three
-    EXPECT_TRUE(total.contains(QStringLiteral("|7200006|"))) << total.toStdString();   // pay totals
+    EXPECT_TRUE(total.contains(QStringLiteral("|6000006|"))) << total.toStdString(); // kb01 of three
+    EXPECT_TRUE(total.contains(QStringLiteral("|7200006|"))) << total.toStdString(); // pay totals
 
     const QStringList list = render(QStringLiteral("RptEMPList1.rpt^EXCEL^C001^가나상사"));
     ASSERT_EQ(list.size(), 1);

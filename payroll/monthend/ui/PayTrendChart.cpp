@@ -55,7 +55,7 @@ void PayTrendChart::show12(const QList<MonthFigures>& months) {
         *deductions << m.konghap / 10000.0;
         *net << m.silpay / 10000.0;
         heads->append(i, m.headcount);
-        categories << m.month.mid(2);   // "24-04"
+        categories << m.month.mid(2); // "24-04"
         top = std::max(top, m.kbhap / 10000.0);
         most = std::max(most, m.headcount);
     }

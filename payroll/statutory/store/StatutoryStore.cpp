@@ -62,7 +62,8 @@ QString SaveDatedFigure(const DatedFigure& row) {
     QString sql;
     if (GlobalTable().IsOpen_CodeCheck(slot::StatutoryCheck, QStringLiteral("select fig_nm from hx_statutory") + key))
         sql = QStringLiteral("update hx_statutory set fig_value = %1, source = %2, verified = %3")
-                  .arg(SqlQuote(row.value.trimmed()), SqlQuote(row.source), verified) + key;
+                  .arg(SqlQuote(row.value.trimmed()), SqlQuote(row.source), verified) +
+              key;
     else
         sql = QStringLiteral("insert into hx_statutory (fig_nm, eff_month, fig_value, source, verified, state_chk) "
                              "values (%1, %2, %3, %4, %5, 0)")

@@ -36,14 +36,14 @@ TEST(CalendarMonthTest, SaturdaysAreOvertimeDaysOnlyInFortyHourWeeks) {
                 EXPECT_EQ(d.cal_div, QStringLiteral("정상근무")) << d.cal_cd.toStdString();
             }
         }
-        EXPECT_EQ(saturdays, 5);   // 1, 8, 15, 22, 29 June 2024
+        EXPECT_EQ(saturdays, 5); // 1, 8, 15, 22, 29 June 2024
         EXPECT_EQ(sundays, 5);
     }
 }
 
 TEST(CalendarMonthTest, YearAndMonthThatMakeNoDateAreRefused) {
     const QStringList years = {QStringLiteral("2024"), QStringLiteral("2024"), QStringLiteral("abcd"),
-                               QStringLiteral("24"),   QStringLiteral(""),     QStringLiteral("20245")};
+                               QStringLiteral("24"), QStringLiteral(""), QStringLiteral("20245")};
     const QStringList months = {QStringLiteral("13"), QStringLiteral("00"), QStringLiteral("01"),
                                 QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("01")};
     for (int i = 0; i < years.size(); ++i) {

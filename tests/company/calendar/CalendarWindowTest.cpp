@@ -64,13 +64,13 @@ TEST_F(CalendarWindowTest, GeneratesShowsAndColoursFebruary2024) {
     EXPECT_EQ(w.model().headerData(0, Qt::Horizontal).toString(), QStringLiteral("일자"));
     EXPECT_EQ(cell(w, 0, QStringLiteral("cal_cd")), QStringLiteral("2024-02-01"));
     EXPECT_EQ(cell(w, 0, QStringLiteral("cal_week")), QStringLiteral("목"));
-    EXPECT_EQ(cell(w, 2, QStringLiteral("cal_div")), QStringLiteral("초과근무"));   // Saturday the 3rd
-    EXPECT_EQ(cell(w, 3, QStringLiteral("cal_div")), QStringLiteral("주휴일"));     // Sunday the 4th
+    EXPECT_EQ(cell(w, 2, QStringLiteral("cal_div")), QStringLiteral("초과근무")); // Saturday the 3rd
+    EXPECT_EQ(cell(w, 3, QStringLiteral("cal_div")), QStringLiteral("주휴일"));   // Sunday the 4th
     const QColor grey(232, 232, 223);
     EXPECT_EQ(w.model().data(w.model().index(3, 0), Qt::BackgroundRole).value<QColor>(), grey);
     EXPECT_EQ(TfmIns_Calendar::DayOffColour(), grey);
     EXPECT_EQ(w.model().data(w.model().index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
-    EXPECT_TRUE(stored(QStringLiteral("2024-02")).isEmpty());   // written only by 저장
+    EXPECT_TRUE(stored(QStringLiteral("2024-02")).isEmpty()); // written only by 저장
 
     w.btnPostClick();
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().texts().join(u'/').toStdString();
@@ -93,7 +93,7 @@ TEST_F(CalendarWindowTest, ChangingOneDayKeepsTheOthers) {
     storeMonth(w, QStringLiteral("2024"), QStringLiteral("02"));
     const QStringList before = stored(QStringLiteral("2024-02"));
 
-    w.list()->setCurrentIndex(w.model().index(13, 0));   // 14 February
+    w.list()->setCurrentIndex(w.model().index(13, 0)); // 14 February
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("DBEdit_cal_cd"))->text(), QStringLiteral("2024-02-14"));
     const int holiday = w.dayKindBox()->findText(QStringLiteral("정휴일"));
     w.dayKindBox()->setCurrentIndex(holiday);
@@ -166,14 +166,14 @@ TEST_F(CalendarWindowTest, GeneratingAStoredMonthAsksAndSavingReplacesItWhole) {
     env.messages().answer(MsgButton::No);
     w.GenerateMonth();
     EXPECT_EQ(env.messages().texts(), QStringList{question});
-    EXPECT_EQ(w.model().rowCount(), 29);   // the stored month as it was shown
+    EXPECT_EQ(w.model().rowCount(), 29); // the stored month as it was shown
     w.btnPostClick();
     EXPECT_EQ(stored(QStringLiteral("2024-02")), before);
 
     env.messages().answer(MsgButton::Yes);
     w.GenerateMonth();
     ASSERT_EQ(w.model().rowCount(), 29);
-    w.list()->setCurrentIndex(w.model().index(13, 0));   // 14 February
+    w.list()->setCurrentIndex(w.model().index(13, 0)); // 14 February
     const int holiday = w.dayKindBox()->findText(QStringLiteral("정휴일"));
     w.dayKindBox()->setCurrentIndex(holiday);
     emit w.dayKindBox()->activated(holiday);

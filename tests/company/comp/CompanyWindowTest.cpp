@@ -104,8 +104,8 @@ TEST_F(CompanyWindowTest, MemoIsStoredAsTypedThroughOneStatement) {
         QString stored;
     };
     const Case cases[] = {
-        {QStringLiteral("가"), QStringLiteral("가")},   // a single character is kept, not replaced
-        {QString(), QStringLiteral("0")},               // an empty memo is kept as "0"
+        {QStringLiteral("가"), QStringLiteral("가")}, // a single character is kept, not replaced
+        {QString(), QStringLiteral("0")},             // an empty memo is kept as "0"
         {QStringLiteral("대표's \"메모\"\n둘째 줄 '; drop table hx_comp; --"),
          QStringLiteral("대표's \"메모\"\n둘째 줄 '; drop table hx_comp; --")},
     };

@@ -107,7 +107,7 @@ TEST_F(CompSetWindow, NameChangeSavesBothRowsAndClosesWithoutAsking) {
                   QStringList{QStringLiteral("직책수당|10|가불금|기본급")});
         EXPECT_EQ(rows(QStringLiteral("select is40, is41, is44, is411, state_chk from hx_comp")),
                   QStringList{QStringLiteral("40시간|무급휴무|1.5|%1|0").arg(QString::fromUtf8(c.is411After))});
-        EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("kb01")), QStringLiteral("5"));   // not regenerated
+        EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("kb01")), QStringLiteral("5")); // not regenerated
         exec(QStringLiteral("delete from hx_emppay"));
         exec(QStringLiteral("delete from hx_emp"));
     }
@@ -136,7 +136,7 @@ TEST_F(CompSetWindow, ClosingWithUnsavedEditsAsksFirst) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_NE(item(QStringLiteral("kb09")), QStringLiteral("가족수당"));
     env.messages().answer(MsgButton::Yes);
-    w.reject();   // Esc
+    w.reject(); // Esc
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(item(QStringLiteral("kb09")), QStringLiteral("가족수당"));
 }
@@ -174,7 +174,7 @@ TEST_F(CompSetWindow, FlagChangeAnsweredYesRegeneratesEveryAutomaticEmployee) {
     ASSERT_EQ(env.messages().texts(), QStringList{Question});
     EXPECT_EQ(env.messages().shown().first().kind, MsgKind::Confirmation);
     EXPECT_EQ(item(QStringLiteral("iskb09")), QStringLiteral("YES"));
-    EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("sikb2")), QStringLiteral("11000"));   // 10,000 + 209,000 / 209
+    EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("sikb2")), QStringLiteral("11000")); // 10,000 + 209,000 / 209
     EXPECT_EQ(pay(QStringLiteral("0001"), QStringLiteral("kb01")), QStringLiteral("1740000"));
     EXPECT_EQ(rows(QStringLiteral("select comp_cd, kb01, kb08 from hx_emppay where emp_cd = '0002'")),
               QStringList{QStringLiteral("C001|1740000|350000")});

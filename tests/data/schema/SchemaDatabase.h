@@ -50,6 +50,7 @@ std::string BackendName(const ::testing::TestParamInfo<schema::Backend>& info);
 namespace nemosa::schema {
 /// Readable test names ("/Sqlite", "/Postgres") instead of the parameter's bytes.
 inline void PrintTo(Backend backend, std::ostream* os) {
-    *os << (backend == Backend::Postgres ? "Postgres" : backend == Backend::SqlServer ? "SqlServer" : "Sqlite");
+    *os << (backend == Backend::Postgres ? "Postgres" : backend == Backend::SqlServer ? "SqlServer"
+                                                                                      : "Sqlite");
 }
 } // namespace nemosa::schema

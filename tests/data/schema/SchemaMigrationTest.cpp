@@ -82,7 +82,6 @@ TEST_P(SchemaMigrationTest, SeedsTheLabourOfficeFromTheSettingsInLowerCase) {
     ASSERT_EQ(schema::Migrate(db(), backend(), seeds), QString());
     EXPECT_EQ(scalar(QStringLiteral("SELECT labor_nm FROM hx_labor WHERE labor_cd = 'ab12'")).toString(),
               QStringLiteral("한결노무법인"));
-
 }
 
 TEST_P(SchemaMigrationTest, FreshDefaultSeedIsOffice0001) {

@@ -137,7 +137,8 @@ TEST_P(SchemaStoreTest, MonthlyAttendanceViewSumsTheDaysPerEmployeeAndMonth) {
     };
     for (const char* r : rows)
         exec(QStringLiteral("INSERT INTO hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm, tot_time, sil_time, ki_time1, "
-                            "ki_time2, ki_time3, ki_time5) VALUES ") + QString::fromUtf8(r));
+                            "ki_time2, ki_time3, ki_time5) VALUES ") +
+             QString::fromUtf8(r));
 
     QSqlQuery q(db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM vhx_kntae WHERE comp_cd = '1001' AND dt_mon = '2024-07' ORDER BY emp_cd")))
@@ -158,8 +159,8 @@ TEST_P(SchemaStoreTest, MonthlyAttendanceViewSumsTheDaysPerEmployeeAndMonth) {
     EXPECT_DOUBLE_EQ(q.value(QStringLiteral("ki_time1")).toDouble(), 0.0);
     EXPECT_FALSE(q.next());
 
-    const QStringList expected = {QStringLiteral("comp_cd"),  QStringLiteral("dt_mon"),   QStringLiteral("emp_cd"),
-                                  QStringLiteral("emp_nm"),   QStringLiteral("tot_time"), QStringLiteral("sil_time"),
+    const QStringList expected = {QStringLiteral("comp_cd"), QStringLiteral("dt_mon"), QStringLiteral("emp_cd"),
+                                  QStringLiteral("emp_nm"), QStringLiteral("tot_time"), QStringLiteral("sil_time"),
                                   QStringLiteral("ki_time1"), QStringLiteral("ki_time2"), QStringLiteral("ki_time3"),
                                   QStringLiteral("ki_time4"), QStringLiteral("ki_time5"), QStringLiteral("ki_time6"),
                                   QStringLiteral("ki_time7")};

@@ -73,9 +73,9 @@ TEST_F(DataSetDocumentTest, CellMapFillsFromTheCurrentRowOfASlot) {
     const auto reader = saved(writer);
     EXPECT_EQ(reader->Read_Single(3, 1), QStringLiteral("O'Brien"));
     EXPECT_EQ(reader->Read_Single(3, 2), QStringLiteral("0"));
-    EXPECT_EQ(reader->Read_Single(3, 3), QStringLiteral("1234568"));   // "#,###" rounds to the won
-    EXPECT_EQ(reader->Read_Single(3, 4), QString());                    // row not in use
-    EXPECT_EQ(reader->Read_Single(3, 5), QString());                    // another document's row
+    EXPECT_EQ(reader->Read_Single(3, 3), QStringLiteral("1234568")); // "#,###" rounds to the won
+    EXPECT_EQ(reader->Read_Single(3, 4), QString());                 // row not in use
+    EXPECT_EQ(reader->Read_Single(3, 5), QString());                 // another document's row
     EXPECT_TRUE(env.messages().texts().isEmpty()) << env.messages().lastText().toStdString();
 }
 

@@ -29,10 +29,14 @@ protected:
             return;
         // Day workers of every contract type; breaks on weekdays and one on Saturdays.
         const QList<QPair<QString, QString>> day = {
-            {QStringLiteral("상용"), QStringLiteral("김상용")},   {QStringLiteral("연봉"), QStringLiteral("이연봉")},
-            {QStringLiteral("수습"), QStringLiteral("박수습")},   {QStringLiteral("시용"), QStringLiteral("최시용")},
-            {QStringLiteral("촉탁"), QStringLiteral("정촉탁")},   {QStringLiteral("경비"), QStringLiteral("강경비")},
-            {QStringLiteral("연소자"), QStringLiteral("조연소")}, {QStringLiteral("단시간"), QStringLiteral("윤단시")}};
+            {QStringLiteral("상용"), QStringLiteral("김상용")},
+            {QStringLiteral("연봉"), QStringLiteral("이연봉")},
+            {QStringLiteral("수습"), QStringLiteral("박수습")},
+            {QStringLiteral("시용"), QStringLiteral("최시용")},
+            {QStringLiteral("촉탁"), QStringLiteral("정촉탁")},
+            {QStringLiteral("경비"), QStringLiteral("강경비")},
+            {QStringLiteral("연소자"), QStringLiteral("조연소")},
+            {QStringLiteral("단시간"), QStringLiteral("윤단시")}};
         for (int i = 0; i < day.size(); ++i) {
             const QString code = QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
             addEmployee(code, day[i].second,
@@ -48,23 +52,13 @@ protected:
         }
         // Shift workers: two shifts (상용, like the first day worker) and three shifts.
         addEmployee(QStringLiteral("0009"), QStringLiteral("장주야"),
-                    {{QStringLiteral("knro_type"), QStringLiteral("2교대제")}, {QStringLiteral("knro_type1"), QStringLiteral("시급제")},
-                     {QStringLiteral("mon_hyu_ilsu"), 4}, {QStringLiteral("td1_begin"), QString()},
-                     {QStringLiteral("td2a_begin"), QStringLiteral("08:00")}, {QStringLiteral("td2a_end"), QStringLiteral("20:00")},
-                     {QStringLiteral("td2b_begin"), QStringLiteral("20:00")}, {QStringLiteral("td2b_end"), QStringLiteral("08:00")}});
+                    {{QStringLiteral("knro_type"), QStringLiteral("2교대제")}, {QStringLiteral("knro_type1"), QStringLiteral("시급제")}, {QStringLiteral("mon_hyu_ilsu"), 4}, {QStringLiteral("td1_begin"), QString()}, {QStringLiteral("td2a_begin"), QStringLiteral("08:00")}, {QStringLiteral("td2a_end"), QStringLiteral("20:00")}, {QStringLiteral("td2b_begin"), QStringLiteral("20:00")}, {QStringLiteral("td2b_end"), QStringLiteral("08:00")}});
         addPeriod(QStringLiteral("0009"), QStringLiteral("2교대제"), QStringLiteral("주간"), QStringLiteral("001"),
                   QStringLiteral("12:00"), QStringLiteral("13:00"), QStringLiteral("01:00"));
         addPeriod(QStringLiteral("0009"), QStringLiteral("2교대제"), QStringLiteral("야간"), QStringLiteral("001"),
                   QStringLiteral("00:00"), QStringLiteral("01:00"), QStringLiteral("01:00"));
         addEmployee(QStringLiteral("0010"), QStringLiteral("임삼교"),
-                    {{QStringLiteral("knro_type"), QStringLiteral("3교대제")}, {QStringLiteral("knro_type2"), QStringLiteral("촉탁")},
-                     {QStringLiteral("knro_type1"), QStringLiteral("월급제")}, {QStringLiteral("td1_begin"), QString()},
-                     {QStringLiteral("td3a_begin"), QStringLiteral("06:00")}, {QStringLiteral("td3a_end"), QStringLiteral("14:00")},
-                     {QStringLiteral("td3a_hyu"), QStringLiteral("00:30")},
-                     {QStringLiteral("td3b_begin"), QStringLiteral("14:00")}, {QStringLiteral("td3b_end"), QStringLiteral("22:00")},
-                     {QStringLiteral("td3b_hyu"), QStringLiteral("00:30")},
-                     {QStringLiteral("td3c_begin"), QStringLiteral("22:00")}, {QStringLiteral("td3c_end"), QStringLiteral("06:00")},
-                     {QStringLiteral("td3c_hyu"), QStringLiteral("00:30")}});
+                    {{QStringLiteral("knro_type"), QStringLiteral("3교대제")}, {QStringLiteral("knro_type2"), QStringLiteral("촉탁")}, {QStringLiteral("knro_type1"), QStringLiteral("월급제")}, {QStringLiteral("td1_begin"), QString()}, {QStringLiteral("td3a_begin"), QStringLiteral("06:00")}, {QStringLiteral("td3a_end"), QStringLiteral("14:00")}, {QStringLiteral("td3a_hyu"), QStringLiteral("00:30")}, {QStringLiteral("td3b_begin"), QStringLiteral("14:00")}, {QStringLiteral("td3b_end"), QStringLiteral("22:00")}, {QStringLiteral("td3b_hyu"), QStringLiteral("00:30")}, {QStringLiteral("td3c_begin"), QStringLiteral("22:00")}, {QStringLiteral("td3c_end"), QStringLiteral("06:00")}, {QStringLiteral("td3c_hyu"), QStringLiteral("00:30")}});
         addPeriod(QStringLiteral("0010"), QStringLiteral("3교대제"), QStringLiteral("야간"), QStringLiteral("001"),
                   QStringLiteral("02:00"), QStringLiteral("02:30"), QStringLiteral("00:30"));
         // Another company's employee never shows.
@@ -105,13 +99,17 @@ TEST_P(EmpDocuments, DayContractsOfEveryContractType) {
         const char16_t* type;
         const char* code;
         int row, start, rest, end; // schedule row and columns
-        int payRow, payCol;       // pay-type cell
+        int payRow, payCol;        // pay-type cell
     };
     const Case cases[] = {
-        {u"상용", "0001", 18, 2, 5, 14, 29, 3},   {u"연봉", "0002", 18, 2, 5, 14, 0, 0},
-        {u"수습", "0003", 15, 3, 8, 23, 16, 11},  {u"시용", "0004", 15, 3, 8, 23, 16, 11},
-        {u"촉탁", "0005", 20, 3, 6, 15, 23, 10},  {u"경비", "0006", 17, 3, 6, 15, 0, 0},
-        {u"연소자", "0007", 14, 3, 6, 15, 19, 5}, {u"단시간", "0008", 16, 3, 6, 15, 28, 8},
+        {u"상용", "0001", 18, 2, 5, 14, 29, 3},
+        {u"연봉", "0002", 18, 2, 5, 14, 0, 0},
+        {u"수습", "0003", 15, 3, 8, 23, 16, 11},
+        {u"시용", "0004", 15, 3, 8, 23, 16, 11},
+        {u"촉탁", "0005", 20, 3, 6, 15, 23, 10},
+        {u"경비", "0006", 17, 3, 6, 15, 0, 0},
+        {u"연소자", "0007", 14, 3, 6, 15, 19, 5},
+        {u"단시간", "0008", 16, 3, 6, 15, 28, 8},
     };
     for (const Case& c : cases) {
         const QString type = QString::fromUtf16(c.type);
@@ -209,12 +207,7 @@ TEST_P(EmpDocuments, ContractListFiltersAndSelectors) {
 
 TEST_P(EmpDocuments, StatementsOfEachPayKind) {
     addPayStructure(QStringLiteral("0001"),
-                    {{QStringLiteral("day_str"), QStringLiteral("(8 * 5) * 4.345")}, {QStringLiteral("day_time"), 173.8},
-                     {QStringLiteral("ju_str"), QStringLiteral("8 * 4.345")}, {QStringLiteral("ju_time"), 34.76},
-                     {QStringLiteral("yeon_time3"), 4}, {QStringLiteral("yeon_str3"), QStringLiteral("2 * 2")},
-                     {QStringLiteral("yeon_time74"), 13.04}, {QStringLiteral("yeon_str74"), QStringLiteral("3 * 4.345")},
-                     {QStringLiteral("tot_time"), 225.6}, {QStringLiteral("sikb1"), 9264.18}, {QStringLiteral("sikb2"), 10030},
-                     {QStringLiteral("kb01"), 1610000}, {QStringLiteral("kb08"), 322000}, {QStringLiteral("kb07"), 158000}});
+                    {{QStringLiteral("day_str"), QStringLiteral("(8 * 5) * 4.345")}, {QStringLiteral("day_time"), 173.8}, {QStringLiteral("ju_str"), QStringLiteral("8 * 4.345")}, {QStringLiteral("ju_time"), 34.76}, {QStringLiteral("yeon_time3"), 4}, {QStringLiteral("yeon_str3"), QStringLiteral("2 * 2")}, {QStringLiteral("yeon_time74"), 13.04}, {QStringLiteral("yeon_str74"), QStringLiteral("3 * 4.345")}, {QStringLiteral("tot_time"), 225.6}, {QStringLiteral("sikb1"), 9264.18}, {QStringLiteral("sikb2"), 10030}, {QStringLiteral("kb01"), 1610000}, {QStringLiteral("kb08"), 322000}, {QStringLiteral("kb07"), 158000}});
     // Contracted special work on Monday (two periods) and Wednesday.
     addPeriod(QStringLiteral("0001"), QStringLiteral("특근"), QStringLiteral("월"), QStringLiteral("001"),
               QStringLiteral("18:00"), QStringLiteral("19:00"), QStringLiteral("01:00"));
@@ -222,8 +215,7 @@ TEST_P(EmpDocuments, StatementsOfEachPayKind) {
               QStringLiteral("19:00"), QStringLiteral("19:30"), QStringLiteral("00:30"));
     addPeriod(QStringLiteral("0001"), QStringLiteral("특근"), QStringLiteral("수"), QStringLiteral("001"),
               QStringLiteral("18:00"), QStringLiteral("19:30"), QStringLiteral("01:30"));
-    addPayStructure(QStringLiteral("0002"), {{QStringLiteral("monkb"), 2500000}, {QStringLiteral("sikb1"), 11962},
-                                             {QStringLiteral("kb01"), 2500000}});
+    addPayStructure(QStringLiteral("0002"), {{QStringLiteral("monkb"), 2500000}, {QStringLiteral("sikb1"), 11962}, {QStringLiteral("kb01"), 2500000}});
     addPayStructure(QStringLiteral("0004"), {{QStringLiteral("sikb1"), 10030}, {QStringLiteral("kb01"), 1743214}});
     addPayStructure(QStringLiteral("0008"), {{QStringLiteral("sikb1"), 10030}, {QStringLiteral("kb01"), 900000}});
     db->exec(QStringLiteral("update hx_emp set knro_type1 = '연봉제' where emp_cd = '0002'"));

@@ -58,7 +58,7 @@ TEST_P(LeaveLedgerTest, CommonReferenceDateProcedureAgainstHandWorkedFigures) {
     EXPECT_EQ(result(0, QStringLiteral("emp_cd")), QStringLiteral("E001"));
     EXPECT_EQ(result(0, QStringLiteral("gisan")), QStringLiteral("2024-01-01"));
     EXPECT_EQ(result(0, QStringLiteral("ye")), QStringLiteral("1"));
-    EXPECT_EQ(result(0, QStringLiteral("tong")), QStringLiteral("2500000"));   // kb01 + kb08 + kb09 (kb10 not counted)
+    EXPECT_EQ(result(0, QStringLiteral("tong")), QStringLiteral("2500000")); // kb01 + kb08 + kb09 (kb10 not counted)
     EXPECT_EQ(result(0, QStringLiteral("A01")), QStringLiteral("2"));
     EXPECT_EQ(result(0, QStringLiteral("A02")), QStringLiteral("0"));
     EXPECT_EQ(result(0, QStringLiteral("A03")), QStringLiteral("1"));

@@ -39,8 +39,8 @@ protected:
 
 TEST_F(PayLedgerWindowTest, WithholdsPrintingWhileARowsTotalsDoNotMatch) {
     QList<PayFixtureRow> rows = PayReportsFixture::Employees(3);
-    rows[1].kbhapDelta = 1;        // one won off: reported
-    rows[2].kbhapDelta = 0.0005;   // rounding noise: passes
+    rows[1].kbhapDelta = 1;      // one won off: reported
+    rows[2].kbhapDelta = 0.0005; // rounding noise: passes
     f.addPayRows(rows, QStringLiteral("2024"), QStringLiteral("01"));
     TfmRpt_Pay_List1 w;
     open(w, QStringLiteral("2024"), QStringLiteral("01"));
@@ -75,7 +75,7 @@ TEST_F(PayLedgerWindowTest, PrintSelectionAndRequestTextForJanuaryPaidInTheFollo
     w.grid()->clicked(w.model().index(1, 0));
     EXPECT_EQ(w.Proc_FitData(), QStringLiteral("E002,"));
 
-    f.env.messages().answer(MsgButton::Yes);   // EXCEL
+    f.env.messages().answer(MsgButton::Yes); // EXCEL
     w.btnPrintClick();
     const QString expected = QStringLiteral("RptPayList1.rpt^EXCEL^C001;2024;01;급여;전체;2023-12-25;E002,^가나상사");
     EXPECT_EQ(w.lastRequest(), expected);
@@ -95,7 +95,7 @@ TEST_F(PayLedgerWindowTest, PayTypeFilterAndMonthChangeRequery) {
     TfmRpt_Pay_List1 w;
     open(w, QStringLiteral("2024"), QStringLiteral("01"));
     EXPECT_EQ(w.model().rowCount(), 0);
-    w.eMonth()->setCurrentText(QStringLiteral("02"));   // the month change runs the query
+    w.eMonth()->setCurrentText(QStringLiteral("02")); // the month change runs the query
     EXPECT_EQ(w.model().rowCount(), 3);
     w.eDiv2()->setCurrentText(QStringLiteral("시급제"));
     w.btnActClick();
@@ -127,9 +127,9 @@ TEST_F(PayLedgerWindowTest, Form1ForThreeHundredEmployeesFillsTheWholeAreaAndTot
     EXPECT_EQ(r.Read_Single(10, 3), QStringLiteral("월급제"));
     EXPECT_EQ(r.Read_Single(13, 5), QStringLiteral("900101-1234567"));
     EXPECT_EQ(r.Read_Single(10, 9), QStringLiteral("2000001"));
-    EXPECT_EQ(r.Read_Single(10, 13), QStringLiteral("2400001"));   // S
-    EXPECT_EQ(r.Read_Single(10, 18), QStringLiteral("61200"));     // D = 30000 + 19200 + 5000 + 7000
-    EXPECT_EQ(r.Read_Single(10, 19), QStringLiteral("2338801"));   // S - D
+    EXPECT_EQ(r.Read_Single(10, 13), QStringLiteral("2400001")); // S
+    EXPECT_EQ(r.Read_Single(10, 18), QStringLiteral("61200"));   // D = 30000 + 19200 + 5000 + 7000
+    EXPECT_EQ(r.Read_Single(10, 19), QStringLiteral("2338801")); // S - D
     // The last employee fills the last block; the totals block follows it.
     EXPECT_EQ(r.Read_Single(1206, 1), QStringLiteral("300"));
     EXPECT_EQ(r.Read_Single(1206, 2), QStringLiteral("사원300"));
@@ -137,7 +137,7 @@ TEST_F(PayLedgerWindowTest, Form1ForThreeHundredEmployeesFillsTheWholeAreaAndTot
     const double kb01Total = 300 * 2000000.0 + 300 * 301 / 2;
     EXPECT_EQ(r.Read_Single(1210, 9), QStringLiteral("600045150"));
     EXPECT_EQ(kb01Total, 600045150.0);
-    EXPECT_EQ(r.Read_Single(1210, 13), QStringLiteral("720045150"));   // + 300 × 400000 weekly-holiday pay
+    EXPECT_EQ(r.Read_Single(1210, 13), QStringLiteral("720045150")); // + 300 × 400000 weekly-holiday pay
     EXPECT_EQ(r.Read_Single(1210, 18), QStringLiteral("18360000"));
     EXPECT_EQ(r.Read_Single(1210, 19), QStringLiteral("701685150"));
     EXPECT_EQ(r.Read_Single(1214, 1), QString());
@@ -154,7 +154,7 @@ TEST_F(PayLedgerWindowTest, Form1GrowsPastThreeHundredEmployeesWithoutOverwritin
     EXPECT_EQ(r.Read_Single(1206, 1), QStringLiteral("300"));
     EXPECT_EQ(r.Read_Single(1214, 2), QStringLiteral("사원302"));
     EXPECT_TRUE(r.Read_Single(1218, 1).startsWith(QStringLiteral("합")));
-    EXPECT_EQ(r.Read_Single(1218, 13), QStringLiteral("724845753"));   // 302 × 2400000 + 302 × 303 / 2
+    EXPECT_EQ(r.Read_Single(1218, 13), QStringLiteral("724845753")); // 302 × 2400000 + 302 × 303 / 2
 }
 
 TEST_F(PayLedgerWindowTest, Forms2And3ShowSevenDeductionsAndANetThatAddsUp) {
@@ -168,11 +168,11 @@ TEST_F(PayLedgerWindowTest, Forms2And3ShowSevenDeductionsAndANetThatAddsUp) {
         ASSERT_TRUE(r.Create(QStringLiteral("임금대장2"), 1, w.lastWorkbook()));
         EXPECT_EQ(r.Read_Single(2, 1), QStringLiteral("가나상사"));
         EXPECT_EQ(r.Read_Single(7, 2), QStringLiteral("사원1"));
-        EXPECT_EQ(r.Read_Single(9, 2), QStringLiteral("2400000"));     // wolkb "#,###" as a number
-        EXPECT_EQ(r.Read_Single(7, 13), QStringLiteral("2400001"));    // S2
-        EXPECT_EQ(r.Read_Single(8, 15), QStringLiteral("19200"));      // kong06
-        EXPECT_EQ(r.Read_Single(8, 17), QStringLiteral("54200"));      // D2: kong01..kong07, not kong09
-        EXPECT_EQ(r.Read_Single(9, 17), QStringLiteral("2345801"));    // S2 - D2
+        EXPECT_EQ(r.Read_Single(9, 2), QStringLiteral("2400000"));  // wolkb "#,###" as a number
+        EXPECT_EQ(r.Read_Single(7, 13), QStringLiteral("2400001")); // S2
+        EXPECT_EQ(r.Read_Single(8, 15), QStringLiteral("19200"));   // kong06
+        EXPECT_EQ(r.Read_Single(8, 17), QStringLiteral("54200"));   // D2: kong01..kong07, not kong09
+        EXPECT_EQ(r.Read_Single(9, 17), QStringLiteral("2345801")); // S2 - D2
         EXPECT_TRUE(r.Read_Single(13, 1).startsWith(QStringLiteral("합")));
         EXPECT_EQ(r.Read_Single(13, 13), QStringLiteral("4800003"));
         EXPECT_EQ(r.Read_Single(14, 17), QStringLiteral("108400"));
@@ -181,7 +181,7 @@ TEST_F(PayLedgerWindowTest, Forms2And3ShowSevenDeductionsAndANetThatAddsUp) {
     w.N32Line1Click();
     TQZReadExcel r;
     ASSERT_TRUE(r.Create(QStringLiteral("임금대장3"), 1, w.lastWorkbook()));
-    EXPECT_EQ(r.Read_Single(6, 3), QStringLiteral("사원"));           // jikcheck of the register
+    EXPECT_EQ(r.Read_Single(6, 3), QStringLiteral("사원")); // jikcheck of the register
     EXPECT_EQ(r.Read_Single(7, 2), QStringLiteral("2020-03-02"));
     EXPECT_EQ(r.Read_Single(6, 18), QStringLiteral("54200"));
     EXPECT_EQ(r.Read_Single(7, 18), QStringLiteral("2345801"));
@@ -201,7 +201,7 @@ TEST_F(PayLedgerWindowTest, EmptyLedgerGivesAnEmptyHeaderAndZeroTotals) {
     EXPECT_EQ(r.Read_Single(10, 13), QStringLiteral("0"));
     EXPECT_EQ(r.Read_Single(10, 19), QStringLiteral("0"));
     // The print request still goes out, with an empty exclusion list.
-    f.env.messages().answer(MsgButton::Abort);   // PRINT
+    f.env.messages().answer(MsgButton::Abort); // PRINT
     w.btnPrintClick();
     EXPECT_EQ(w.lastRequest(), QStringLiteral("RptPayList1.rpt^PRINT^C001;2024;03;급여;전체;2024-02-25;^가나상사"));
 }

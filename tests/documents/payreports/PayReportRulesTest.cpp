@@ -46,8 +46,12 @@ TEST(PayDate, MovesBackAMonthOnlyWhenPaidInTheFollowingMonth) {
         const char *year, *month, *type3, *expected;
     };
     const Case cases[] = {
-        {"2024", "01", "1", "2023-12-25"}, {"2024", "03", "1", "2024-02-25"}, {"2024", "01", "0", "2024-01-25"},
-        {"2024", "01", "", "2024-01-25"},  {" 2024", "12", "2", "2024-12-25"}, {"abcd", "05", "", "0000-05-25"},
+        {"2024", "01", "1", "2023-12-25"},
+        {"2024", "03", "1", "2024-02-25"},
+        {"2024", "01", "0", "2024-01-25"},
+        {"2024", "01", "", "2024-01-25"},
+        {" 2024", "12", "2", "2024-12-25"},
+        {"abcd", "05", "", "0000-05-25"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PayDateText(QString::fromUtf8(c.year), QString::fromUtf8(c.month), QString::fromUtf8(c.type3),
@@ -87,8 +91,7 @@ TEST(LeaveEntitlement, FifteenDaysPlusOneEveryTwoYearsCappedAtTwentyFive) {
         double years;
         int base, added, total;
     };
-    const Case cases[] = {{0, 0, 0, 0},     {0.9, 0, 0, 0},    {1, 15, 0, 15},    {2, 15, 0, 15},
-                          {3, 15, 1, 16},   {5, 15, 2, 17},    {21, 15, 10, 25},  {30, 15, 14, 25}};
+    const Case cases[] = {{0, 0, 0, 0}, {0.9, 0, 0, 0}, {1, 15, 0, 15}, {2, 15, 0, 15}, {3, 15, 1, 16}, {5, 15, 2, 17}, {21, 15, 10, 25}, {30, 15, 14, 25}};
     for (const Case& c : cases) {
         const LeaveEntitlement e = AnnualLeaveEntitlement(c.years);
         EXPECT_EQ(e.base, c.base) << c.years;
@@ -113,14 +116,14 @@ TEST(LeaveLedger, ReferenceDateAndYearsOfService) {
 TEST(LeaveLedger, CountsLeaveDaysOfThePeriodPerMonthAndLeavesOutThoseNotEmployed) {
     const QList<LeaveEmployee> employees{
         {QStringLiteral("E001"), QStringLiteral("김철수"), QStringLiteral("2019-07-15"), QString(), 2500000},
-        {QStringLiteral("E002"), QStringLiteral("이영희"), QStringLiteral("2025-02-01"), QString(), 0},    // hired later
-        {QStringLiteral("E003"), QStringLiteral("박민수"), QStringLiteral("2015-01-01"), QStringLiteral("2023-12-31"), 0},  // gone
+        {QStringLiteral("E002"), QStringLiteral("이영희"), QStringLiteral("2025-02-01"), QString(), 0},                    // hired later
+        {QStringLiteral("E003"), QStringLiteral("박민수"), QStringLiteral("2015-01-01"), QStringLiteral("2023-12-31"), 0}, // gone
         {QStringLiteral("E004"), QStringLiteral("최지우"), QStringLiteral("2023-06-01"), QStringLiteral("2024-03-31"), 0},
     };
     const QList<LeaveDay> days{{QStringLiteral("E001"), QStringLiteral("2024-01-05")},
                                {QStringLiteral("E001"), QStringLiteral("2024-01-06")},
                                {QStringLiteral("E001"), QStringLiteral("2024-12-31")},
-                               {QStringLiteral("E001"), QStringLiteral("2023-12-29")},   // before the year
+                               {QStringLiteral("E001"), QStringLiteral("2023-12-29")}, // before the year
                                {QStringLiteral("E004"), QStringLiteral("2024-03-04")}};
     const QList<LeaveLedgerRow> common =
         BuildLeaveLedger(QStringLiteral("2024-01"), QStringLiteral("2024-12"), false, employees, days);

@@ -66,12 +66,12 @@ protected:
 TEST_F(PaySlipWindowsTest, PaySlipRequestRepeatsTheKindAndEndsWithASemicolon) {
     TfmRpt_Pay_List2 w;
     w.show();
-    EXPECT_EQ(w.model().rowCount(), 0);   // empty until 보기
+    EXPECT_EQ(w.model().rowCount(), 0); // empty until 보기
     w.btnActClick();
     EXPECT_EQ(w.model().rowCount(), 2);
     EXPECT_FALSE(w.btnPrint()->isHidden());
 
-    f.env.messages().answer(MsgButton::No);   // PDF
+    f.env.messages().answer(MsgButton::No); // PDF
     w.btnPrintClick();
     EXPECT_EQ(w.lastRequest(), QStringLiteral("RptKBList2.rpt^PDF^C001;2024;01;급여;급여;2023-12-25;;^가나상사"));
 

@@ -116,7 +116,7 @@ TEST_F(BreakDialogTest, WrongTimeTextsAreResetAndNothingWrongIsStored) {
 TEST_F(BreakDialogTest, ClosingDropsAnEmptyNewPeriodAndEscapeReturnsNoTotal) {
     auto w = open();
     enterPeriod(*w, QStringLiteral("12:00"), QStringLiteral("13:00"), MsgButton::Yes);
-    ASSERT_EQ(w->rows().RecordCount(), 2);   // a new, empty period is waiting
+    ASSERT_EQ(w->rows().RecordCount(), 2); // a new, empty period is waiting
     w->btnCloseClick();
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(stored().size(), 1);

@@ -26,10 +26,20 @@ TEST(HyuTimeTest, TimeBoxesKeepValidTimesAndResetEverythingElse) {
         bool message;
     };
     const Case cases[] = {
-        {"7", "07:00", false},  {"07", "07:00", false}, {"", "00:00", false},    {"12:30", "12:30", false},
-        {"23:59", "23:59", false}, {"24", "00:00", true}, {"ab", "00:00", true}, {"0830", "00:00", true},
-        {"8:3", "00:00", true}, {"8:", "00:00", true},   {"25:00", "00:00", true}, {"ab:cd", "00:00", true},
-        {"12:60", "00:00", true}, {"123456", "00:00", true},
+        {"7", "07:00", false},
+        {"07", "07:00", false},
+        {"", "00:00", false},
+        {"12:30", "12:30", false},
+        {"23:59", "23:59", false},
+        {"24", "00:00", true},
+        {"ab", "00:00", true},
+        {"0830", "00:00", true},
+        {"8:3", "00:00", true},
+        {"8:", "00:00", true},
+        {"25:00", "00:00", true},
+        {"ab:cd", "00:00", true},
+        {"12:60", "00:00", true},
+        {"123456", "00:00", true},
     };
     for (const Case& c : cases) {
         ScriptedEnvironment env;

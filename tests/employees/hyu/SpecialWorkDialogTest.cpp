@@ -82,7 +82,7 @@ TEST_F(SpecialWorkDialogTest, NewEmployeeGetsFiveWeekdaysAndMondayCopiedGivesTen
                                        QStringLiteral("금|00:00|00:00")}));
     w->rows().First();
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("DBEdit_sno"))->text(), QStringLiteral("001"));
-    EXPECT_TRUE(stored().isEmpty());   // written on closing
+    EXPECT_TRUE(stored().isEmpty()); // written on closing
 
     enterTimes(*w, QStringLiteral("18"), QStringLiteral("20:00"), MsgButton::Yes);
     EXPECT_EQ(env.messages().lastText(), QStringLiteral("다른요일도 같은시간으로 입력할까요?"));
@@ -97,7 +97,7 @@ TEST_F(SpecialWorkDialogTest, NewEmployeeGetsFiveWeekdaysAndMondayCopiedGivesTen
 TEST_F(SpecialWorkDialogTest, AnswerNoMovesToTheNextDayAndListEnterCopiesTimesOnly) {
     auto w = open();
     enterTimes(*w, QStringLiteral("18:00"), QStringLiteral("19:30"), MsgButton::No);
-    EXPECT_EQ(w->rows().RecNo(), 1);   // Tuesday
+    EXPECT_EQ(w->rows().RecNo(), 1); // Tuesday
     enterTimes(*w, QStringLiteral("7"), QStringLiteral("09:00"), MsgButton::No);
     EXPECT_EQ(w->totalBox()->text(), QStringLiteral("03:30"));
 
@@ -123,7 +123,7 @@ TEST_F(SpecialWorkDialogTest, ReopenedRowsAreNotAddedTwiceAndDeleteRemovesAllFiv
     }
     env.messages().clear();
     auto w = open();
-    EXPECT_TRUE(env.messages().texts().isEmpty());   // rows exist: nothing asked
+    EXPECT_TRUE(env.messages().texts().isEmpty()); // rows exist: nothing asked
     EXPECT_EQ(w->totalBox()->text(), QStringLiteral("10:00"));
     w->btnAddClick();
     EXPECT_EQ(w->rows().RecordCount(), 5);
@@ -173,7 +173,7 @@ TEST_F(SpecialWorkDialogTest, AddingAfterNoGivesTheFiveWeekdaysOnlyAndTheirTotal
 TEST_F(SpecialWorkDialogTest, ARowWithoutDayOrSerialIsNeitherCountedNorStored) {
     auto w = open();
     DataSet& ds = w->rows();
-    ds.Append();   // a row as an empty list once made of a box left behind
+    ds.Append(); // a row as an empty list once made of a box left behind
     ds.SetValue(QStringLiteral("comp_cd"), QStringLiteral("1001"));
     ds.SetValue(QStringLiteral("emp_cd"), QStringLiteral("0001"));
     ds.SetValue(QStringLiteral("div1"), QStringLiteral("특근"));

@@ -30,24 +30,24 @@ TEST(ForcedHours, FlaggedAllowancesComeOutOfBasePay) {
     ForcedHoursInput in = Pay(2090000, 209);
     in.amounts[9] = 100000;
     in.isCh[9] = true;
-    in.amounts[10] = 50000;           // not flagged: stays on top
-    in.amounts[15] = 70000;           // slot 15 has no flag at all
+    in.amounts[10] = 50000; // not flagged: stays on top
+    in.amounts[15] = 70000; // slot 15 has no flag at all
     in.isCh[15] = true;
     EXPECT_EQ(ComputeForcedHours(in).kb01, 1990000);
 }
 
 TEST(ForcedHours, HourItemsAtTheHourlyWageAndBasePayTakesTheRest) {
     ForcedHoursInput in = Pay(2500000, 174);
-    in.hours[8] = 35;      // weekly holiday
-    in.hours[2] = 10.5;    // overtime
-    in.hours[5] = 100;     // slot 5 and slots 9..16 do not count
+    in.hours[8] = 35;   // weekly holiday
+    in.hours[2] = 10.5; // overtime
+    in.hours[5] = 100;  // slot 5 and slots 9..16 do not count
     in.hours[9] = 100;
     const ForcedHoursResult r = ComputeForcedHours(in);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.appliedHours, 219.5);
-    EXPECT_EQ(r.hourly, 11390);                  // 2,500,000 / 219.5 = 11389.5 -> 11390 (half to even)
+    EXPECT_EQ(r.hourly, 11390); // 2,500,000 / 219.5 = 11389.5 -> 11390 (half to even)
     EXPECT_EQ(r.kb08, 35 * 11390);
-    EXPECT_EQ(r.kb02, 119595);                   // 10.5 * 11390 = 119,595
+    EXPECT_EQ(r.kb02, 119595); // 10.5 * 11390 = 119,595
     EXPECT_EQ(r.kb01 + r.kb02 + r.kb08, 2500000);
 }
 
@@ -62,7 +62,7 @@ TEST(MinimumWage, WarnsBelowTheWageInForceWithBasePay) {
               QStringLiteral("홍길동님은 산정시급이 최저임금 이하입니다."));
     EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 10320, 2156880, 10320).has_value());
     EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 5000, 0, 10320).has_value());
-    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 5000, 1045000, 0).has_value());   // none stored
+    EXPECT_FALSE(MinimumWageWarning(QStringLiteral("홍길동"), 5000, 1045000, 0).has_value()); // none stored
 }
 
 TEST(ComputedWage, AnnualSalaryUsesStoredHours) {
@@ -78,9 +78,7 @@ TEST(Boxes, TimeTexts) {
         const char* kept;
         bool warned;
     };
-    const Case cases[] = {{"", "00:00", false},      {"7", "07:00", false},   {"18", "18:00", false},
-                          {"09:30", "09:30", false}, {"24", "00:00", true},   {"930", "00:00", true},
-                          {"25:99", "00:00", true},  {"ab", "00:00", true},   {"9:3", "00:00", true}};
+    const Case cases[] = {{"", "00:00", false}, {"7", "07:00", false}, {"18", "18:00", false}, {"09:30", "09:30", false}, {"24", "00:00", true}, {"930", "00:00", true}, {"25:99", "00:00", true}, {"ab", "00:00", true}, {"9:3", "00:00", true}};
     for (const Case& c : cases) {
         QString message;
         EXPECT_EQ(TimeBoxText(QString::fromUtf8(c.typed), &message), QString::fromUtf8(c.kept)) << c.typed;
@@ -136,14 +134,14 @@ QStringList Person(const QString& name, const QString& jumin, const QString& pay
 
 TEST(ImportSheet, GoodRowsTakenBadRowsNamedWithRowAndHeading) {
     const StringGrid g = SheetGrid({Person(QStringLiteral("김철수"), QStringLiteral("900101-1234567"),
-                                     QStringLiteral("2,090,000"), QStringLiteral("2024-01-02")),
-                              Person(QStringLiteral("이영희"), QStringLiteral("920202-2345678"), QStringLiteral("abc"),
-                                     QStringLiteral("2024-01-02")),
-                              {},
-                              Person(QStringLiteral("박민수"), QStringLiteral("880303-1"), QStringLiteral("2000000"),
-                                     QStringLiteral("2024-02-30")),
-                              Person(QStringLiteral("최지은"), QStringLiteral("950505-2456789"),
-                                     QStringLiteral("1800000"), QString())});
+                                           QStringLiteral("2,090,000"), QStringLiteral("2024-01-02")),
+                                    Person(QStringLiteral("이영희"), QStringLiteral("920202-2345678"), QStringLiteral("abc"),
+                                           QStringLiteral("2024-01-02")),
+                                    {},
+                                    Person(QStringLiteral("박민수"), QStringLiteral("880303-1"), QStringLiteral("2000000"),
+                                           QStringLiteral("2024-02-30")),
+                                    Person(QStringLiteral("최지은"), QStringLiteral("950505-2456789"),
+                                           QStringLiteral("1800000"), QString())});
     const ImportSheet s = ReadImportSheet(g);
     EXPECT_TRUE(s.fatal.isEmpty());
     ASSERT_EQ(s.rows.size(), 2);
@@ -189,7 +187,7 @@ TEST(ImportSheet, FiguresOutOfRangeAreRefusedAndControlCharactersDropped) {
 
 TEST(ImportSheet, MissingColumnsStopEverything) {
     StringGrid g = SheetGrid({Person(QStringLiteral("김철수"), QString(), QStringLiteral("1"), QString())});
-    g.setCell(10, 2, QString());   // 책정급여 heading gone
+    g.setCell(10, 2, QString()); // 책정급여 heading gone
     g.setCell(12, 2, QStringLiteral("입사"));
     const ImportSheet s = ReadImportSheet(g);
     EXPECT_TRUE(s.rows.isEmpty());

@@ -62,7 +62,8 @@ protected:
     }
     QString scheduleOf(const QString& emp) {
         return value(QStringLiteral("select td1_begin, td1_end, td1_hyu, mon_hyu_ilsu, knro_ya from hx_emp "
-                                    "where emp_cd = '") + emp + QStringLiteral("'"));
+                                    "where emp_cd = '") +
+                     emp + QStringLiteral("'"));
     }
 };
 
@@ -165,7 +166,7 @@ TEST_F(RegisterTools, CopyWorkingHoursAndBulkEntry) {
     AdoSets().at(12)->Locate(QStringLiteral("emp_cd"), b);
     ASSERT_EQ(win->empcode(), b);
     env.messages().clear();
-    env.messages().answer(MsgButton::Yes);   // 근무시간을 다른 사원과 동일하게 입력할까요?
+    env.messages().answer(MsgButton::Yes); // 근무시간을 다른 사원과 동일하게 입력할까요?
     emit edit(QStringLiteral("kaebun"))->editingFinished();
     EXPECT_EQ(looked, 1);
     EXPECT_EQ(scheduleOf(b), QStringLiteral("08:30|17:30|01:00|2|1.5"));

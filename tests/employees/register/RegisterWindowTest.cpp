@@ -74,8 +74,8 @@ TEST_F(RegisterWindow, ForcedHoursSaveGivesHourlyWageAndBasePay) {
 
 TEST_F(RegisterWindow, FlaggedAllowanceIsTakenOutOfBasePay) {
     const QString code = addEmployee(QStringLiteral("김철수"), QStringLiteral("2090000"));
-    type(QStringLiteral("kb09"), QStringLiteral("100,000"));   // 가족수당, IsCh "YES"
-    type(QStringLiteral("kb10"), QStringLiteral("50000"));     // 식대, not flagged
+    type(QStringLiteral("kb09"), QStringLiteral("100,000")); // 가족수당, IsCh "YES"
+    type(QStringLiteral("kb10"), QStringLiteral("50000"));   // 식대, not flagged
     saveForced(QStringLiteral("209"));
     EXPECT_EQ(pay(QStringLiteral("kb01"), code), QStringLiteral("1990000"));
     EXPECT_EQ(pay(QStringLiteral("kb09"), code), QStringLiteral("100000"));
@@ -117,7 +117,7 @@ TEST_F(RegisterWindow, SaturdayOffClearsSaturdayBeforeTheStructureIsGenerated) {
     choose(QStringLiteral("knro_type1"), QStringLiteral("월급제"));
     choose(QStringLiteral("cMode"), QStringLiteral("자동계산"));
     type(QStringLiteral("td1_begin"), QStringLiteral("9"));
-    type(QStringLiteral("td1_end"), QStringLiteral("18"));     // leaving it asks the break details
+    type(QStringLiteral("td1_end"), QStringLiteral("18")); // leaving it asks the break details
     type(QStringLiteral("ts1_begin"), QStringLiteral("09:00"));
     type(QStringLiteral("ts1_end"), QStringLiteral("13:00"));
     EXPECT_EQ(edit(QStringLiteral("td1_begin"))->text(), QStringLiteral("09:00"));
@@ -154,7 +154,7 @@ TEST_F(RegisterWindow, SchedulePageFollowsTheWorkType) {
     win->btnPostClick();
     addEmployee(QStringLiteral("이영희"), QStringLiteral("2090000"));
     choose(QStringLiteral("knro_type"), QStringLiteral("상근제"));
-    win->schedulePages()->showPage(QStringLiteral("2교대제"));          // another page shown by its button
+    win->schedulePages()->showPage(QStringLiteral("2교대제")); // another page shown by its button
     choose(QStringLiteral("knro_type"), QStringLiteral("2교대제"));
     EXPECT_EQ(win->schedulePages()->shownPage(), QStringLiteral("2교대제"));
     choose(QStringLiteral("knro_type"), QStringLiteral("상근제"));
@@ -205,7 +205,7 @@ TEST_F(RegisterWindow, FilterShowsEmployedRetiredOrAll) {
     addEmployee(QStringLiteral("이영희"), QStringLiteral("1"));
     choose(QStringLiteral("div_tae"), QStringLiteral("퇴직"));
     win->btnPostClick();
-    EXPECT_EQ(AdoSets().at(12)->RecordCount(), 1);   // 재직자
+    EXPECT_EQ(AdoSets().at(12)->RecordCount(), 1); // 재직자
     choose(QStringLiteral("cFilter"), QStringLiteral("퇴직자"));
     EXPECT_EQ(AdoSets().at(12)->RecordCount(), 1);
     EXPECT_EQ(win->empcode(), QStringLiteral("0002"));

@@ -117,7 +117,7 @@ TEST_F(EmpPostSlots, ByWorkTypeRunsNothingForOtherWorkTypesOrHours) {
 TEST_F(EmpPostSlots, MissingPayStructureRowIsReportedNotWritten) {
     addCompany();
     addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));
-    openSlots(QStringLiteral("0001"));   // no hx_emppay row and none appended
+    openSlots(QStringLiteral("0001")); // no hx_emppay row and none appended
     const WageStructureResult r = EmpPost_TwoShift();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, QStringLiteral("급여체계 자료가 없습니다."));

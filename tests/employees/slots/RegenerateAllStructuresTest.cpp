@@ -19,7 +19,7 @@ namespace {
 
 struct Recorded {
     QStringList busy;
-    QStringList employees;   // "name i/n"
+    QStringList employees; // "name i/n"
     QList<int> waits;
 };
 
@@ -53,11 +53,11 @@ CliRun RunCliCommand(const QStringList& args) {
 
 TEST_F(Regenerate, EveryAutomaticEmployeeIsRegeneratedAndMissingRowsAreCreated) {
     addCompany();
-    addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));                            // stored row
-    addEmployee(QStringLiteral("0002"), QStringLiteral("김철수"), QString());                  // no row yet
-    addEmployee(QStringLiteral("0003"), QStringLiteral("이영희"), QStringLiteral("NO"));       // hours by hand
+    addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));                       // stored row
+    addEmployee(QStringLiteral("0002"), QStringLiteral("김철수"), QString());            // no row yet
+    addEmployee(QStringLiteral("0003"), QStringLiteral("이영희"), QStringLiteral("NO")); // hours by hand
     addEmployee(QStringLiteral("0004"), QStringLiteral("박민수"), QStringLiteral("YES"), QStringLiteral("격일제"));
-    addEmployee(QStringLiteral("0005"), QStringLiteral("최수진"), QStringLiteral("NO"));       // by hand, no row
+    addEmployee(QStringLiteral("0005"), QStringLiteral("최수진"), QStringLiteral("NO")); // by hand, no row
     addPayRow(QStringLiteral("0001"), 5);
     addPayRow(QStringLiteral("0003"), 777);
 
@@ -92,7 +92,7 @@ TEST_F(Regenerate, EveryAutomaticEmployeeIsRegeneratedAndMissingRowsAreCreated) 
                                           QStringLiteral("최수진 5/5")}));
     EXPECT_EQ(rec.busy.first(), QStringLiteral("데이타 저장중.."));
     EXPECT_TRUE(rec.busy.contains(QStringLiteral("데이타 저장중..김철수")));
-    EXPECT_EQ(rec.waits, (QList<int>{250, 250, 250}));   // after each saved employee, none after a skipped one
+    EXPECT_EQ(rec.waits, (QList<int>{250, 250, 250})); // after each saved employee, none after a skipped one
 }
 
 TEST_F(Regenerate, AnEngineErrorStopsTheRunAtThatEmployee) {
@@ -126,8 +126,8 @@ qlonglong SlotMark(const QString& empCode) {
 TEST_F(Regenerate, ARefusedRowIsReportedAndSkippedWhileTheOthersAreStored) {
     addCompany();
     addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));
-    addEmployee(QStringLiteral("0002"), QStringLiteral("김철수"));   // no row yet: its insert is refused
-    addEmployee(QStringLiteral("0003"), QStringLiteral("이영희"));   // stored row: its update is refused
+    addEmployee(QStringLiteral("0002"), QStringLiteral("김철수")); // no row yet: its insert is refused
+    addEmployee(QStringLiteral("0003"), QStringLiteral("이영희")); // stored row: its update is refused
     addEmployee(QStringLiteral("0004"), QStringLiteral("박민수"));
     addPayRow(QStringLiteral("0001"), 5);
     addPayRow(QStringLiteral("0003"), 33);
@@ -222,7 +222,7 @@ TEST_F(Regenerate, CliRegeneratesTheCompanyAndPrintsProgressAndSummary) {
     addEmployee(QStringLiteral("0001"), QStringLiteral("홍길동"));
     addEmployee(QStringLiteral("0002"), QStringLiteral("이영희"), QStringLiteral("NO"));
     const QString conn = connText;
-    Session().ConnectionText.clear();   // the option says which database
+    Session().ConnectionText.clear(); // the option says which database
 
     const CliRun r = RunCliCommand({QStringLiteral("structures"), QStringLiteral("regenerate"),
                                     QStringLiteral("--company"), QStringLiteral("C001"),

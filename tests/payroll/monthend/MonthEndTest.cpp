@@ -61,7 +61,7 @@ TEST_P(MonthEndTest, ClosesTheMonthOfACompany) {
     const Summary s = run(QStringLiteral("C001"));
     ASSERT_TRUE(s.ok()) << SummaryLines(s).join(u'\n').toStdString();
     EXPECT_EQ(StepNames(s.done), (QStringList{QStringLiteral("근태"), QStringLiteral("급여"),
-                                               QStringLiteral("마감점검"), QStringLiteral("출력물")}));
+                                              QStringLiteral("마감점검"), QStringLiteral("출력물")}));
     // 30 days for each of the three, Sundays credited with the weekly paid holiday.
     EXPECT_EQ(count(QStringLiteral("select count(*) from hx_kntae where comp_cd = 'C001' and dt_mon = '2024-04'")), 90);
     EXPECT_EQ(s.attendanceAdded, 90);
@@ -206,7 +206,7 @@ TEST_P(MonthEndTest, EmployeesLeftOutAndReportFailuresAreNamed) {
     ASSERT_EQ(s.employeeFailures.size(), 1);
     EXPECT_EQ(s.employeeFailures[0].empCd, QStringLiteral("E004"));
     EXPECT_EQ(s.employeeFailures[0].reason, QStringLiteral("급여체계가 없습니다."));
-    EXPECT_EQ(s.paid, 3);   // the others are paid and stored
+    EXPECT_EQ(s.paid, 3); // the others are paid and stored
     EXPECT_EQ(count(QStringLiteral("select count(*) from hx_pay where comp_cd = 'C001'")), 3);
     ASSERT_EQ(s.stepFailures.size(), 1);
     EXPECT_EQ(s.stepFailures[0].first, Step::Documents);
@@ -237,8 +237,7 @@ TEST_P(MonthEndTest, TheOfficeCommandRunsEveryCompanyAndFailsAtTheEnd) {
     EXPECT_TRUE(errors.contains(QStringLiteral(" - 실패(근태)")));
     // The failure of C003 stopped nothing.
     EXPECT_EQ(count(QStringLiteral("select count(*) from hx_pay where comp_cd in ('C001', 'C002')")), 6);
-    EXPECT_TRUE(QFileInfo::exists(QDir(office.env.path(QStringLiteral("data"))).filePath(
-        QStringLiteral("한빛식품/출력자료/C002_RptKBList1.pdf"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(office.env.path(QStringLiteral("data"))).filePath(QStringLiteral("한빛식품/출력자료/C002_RptKBList1.pdf"))));
 
     // One company that closes: exit 0, the summary lines.
     output.clear();

@@ -26,7 +26,7 @@ TEST(MonthEndWindowTest, RunsTheSessionCompanyAndDrawsTheTwelveMonths) {
         office.exec(QStringLiteral("insert into hx_pay (comp_cd, emp_cd, ye, mon, div, emp_nm, kb01, kbhap, konghap, "
                                    "silpay, state_chk) values ('C001', '%1', '2024', '03', '급여', '', 2000000, "
                                    "2000000, 100000, 1900000, 0)")
-                         .arg(QString::fromLatin1(emp)));
+                        .arg(QString::fromLatin1(emp)));
     Session().CurrentCompCode = QStringLiteral("C001");
     office.env.messages().setDefaultAnswer(MsgButton::Yes);
     ReportProgram reports(office.fakeProgram(), office.db.connectionText());

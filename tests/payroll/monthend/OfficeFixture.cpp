@@ -92,7 +92,8 @@ void Office::addCalendar(const QString& comp, const QString& month) {
     QDate d = QDate::fromString(month + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
     for (const int m = d.month(); d.month() == m; d = d.addDays(1)) {
         const int w = d.dayOfWeek();
-        const QString div = w == 7 ? QStringLiteral("주휴일") : w == 6 ? QStringLiteral("무급휴무") : QStringLiteral("정상근무");
+        const QString div = w == 7 ? QStringLiteral("주휴일") : w == 6 ? QStringLiteral("무급휴무")
+                                                                       : QStringLiteral("정상근무");
         exec(QStringLiteral("insert into hx_cal (comp_cd, cal_cd, cal_week, cal_div, cal_mon, state_chk) "
                             "values ('%1', '%2', '%3', '%4', '%5', 0)")
                  .arg(comp, d.toString(QStringLiteral("yyyy-MM-dd")), QString::fromUtf8(letters[w - 1]), div, month));

@@ -38,7 +38,7 @@ public:
 
     QString fakeProgram() const;
     QString failingProgram() const;
-    QString programLog() const;   ///< the arguments the fake program was called with, one per line
+    QString programLog() const; ///< the arguments the fake program was called with, one per line
     QString outputDir() const;
 
     ScriptedEnvironment env;

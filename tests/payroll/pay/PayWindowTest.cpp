@@ -46,8 +46,8 @@ protected:
 } // namespace
 
 TEST_F(PayWindowTest, ShortPayItemNamesHideTheirLines) {
-    EXPECT_FALSE(w.line(QStringLiteral("kb05"))->isVisible());  // "무"
-    EXPECT_FALSE(w.line(QStringLiteral("kb16"))->isVisible());  // no name
+    EXPECT_FALSE(w.line(QStringLiteral("kb05"))->isVisible()); // "무"
+    EXPECT_FALSE(w.line(QStringLiteral("kb16"))->isVisible()); // no name
     ASSERT_TRUE(w.line(QStringLiteral("kb09"))->isVisible());
     EXPECT_EQ(w.line(QStringLiteral("kb09"))->findChild<QLabel*>()->text(), QStringLiteral("직책수당"));
     EXPECT_TRUE(w.line(QStringLiteral("kong06"))->isVisible());
@@ -66,7 +66,7 @@ TEST_F(PayWindowTest, ChoosingAnEmployeeWithoutARowOffersGenerationAndEditsKeepT
     type("kb09", QStringLiteral("150,000"));
     EXPECT_EQ(w.totalLabel(QStringLiteral("kbhap"))->text(), QStringLiteral("2,240,000"));
     EXPECT_EQ(w.totalLabel(QStringLiteral("silpay"))->text(), QStringLiteral("2,202,000"));
-    EXPECT_TRUE(f.pay(QStringLiteral("E001"), QStringLiteral("kb01")).isEmpty());  // not saved yet
+    EXPECT_TRUE(f.pay(QStringLiteral("E001"), QStringLiteral("kb01")).isEmpty()); // not saved yet
 
     // A hand-entered employment insurance is recomputed on saving: (2,240,000 − 150,000 with isBo09 "NO") × 0.9%.
     type("kong06", QStringLiteral("12345"));

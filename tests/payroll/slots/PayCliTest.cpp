@@ -41,9 +41,9 @@ TEST(PayCli, GeneratesWithGivenRatesAndKeepsOtherColumns) {
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     const QJsonObject row = r.row();
     EXPECT_EQ(row.value(QStringLiteral("kb01")).toDouble(), 2090000);
-    EXPECT_EQ(row.value(QStringLiteral("kong03")).toDouble(), 118750);  // 2,500,000 × 4.75%
-    EXPECT_EQ(row.value(QStringLiteral("kong04")).toDouble(), 89870);   // 89,875 cut to 10 won
-    EXPECT_EQ(row.value(QStringLiteral("kong05")).toDouble(), 11800);   // 89,870 × 13.14% = 11,808.9
+    EXPECT_EQ(row.value(QStringLiteral("kong03")).toDouble(), 118750); // 2,500,000 × 4.75%
+    EXPECT_EQ(row.value(QStringLiteral("kong04")).toDouble(), 89870);  // 89,875 cut to 10 won
+    EXPECT_EQ(row.value(QStringLiteral("kong05")).toDouble(), 11800);  // 89,870 × 13.14% = 11,808.9
     EXPECT_EQ(row.value(QStringLiteral("kong06")).toDouble(), 22500);
     EXPECT_EQ(row.value(QStringLiteral("kbhap")).toDouble(), 2500000);
     EXPECT_EQ(row.value(QStringLiteral("konghap")).toDouble(), 50000 + 118750 + 89870 + 11800 + 22500);

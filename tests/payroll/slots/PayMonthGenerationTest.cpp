@@ -64,7 +64,7 @@ TEST_P(PayMonthGenerationTest, ReplacesTheMonthAndNamesTheEmployeesLeftOut) {
     EXPECT_DOUBLE_EQ(pay("E001", "kb01"), 1740000);
     EXPECT_DOUBLE_EQ(pay("E001", "kbhap"), 2190000);
     EXPECT_DOUBLE_EQ(pay("E001", "konghap"), 38000);
-    EXPECT_DOUBLE_EQ(pay("E002", "kb01"), 160000);   // 16 h × 10,000
+    EXPECT_DOUBLE_EQ(pay("E002", "kb01"), 160000); // 16 h × 10,000
     EXPECT_DOUBLE_EQ(pay("E002", "kb02"), 20000);
     EXPECT_DOUBLE_EQ(pay("E002", "ki_time1"), 16);
     EXPECT_TRUE(f.pay(QStringLiteral("E002"), QStringLiteral("calc_note")).contains(QStringLiteral("16h × 10,000원")));
@@ -114,7 +114,7 @@ TEST_P(PayMonthGenerationTest, BatchCommandPrintsTheSummary) {
     EXPECT_EQ(rc, 0) << errors.toStdString();
     EXPECT_TRUE(output.startsWith(QStringLiteral("직원 5명: 급여 생성 2, 건너뜀 3\n"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("건너뜀 박무체계(E003): 급여체계가 없습니다."))) << output.toStdString();
-    EXPECT_DOUBLE_EQ(pay("E001", "kong03"), 94050);  // 2,090,000 × 4.5%
+    EXPECT_DOUBLE_EQ(pay("E001", "kong03"), 94050); // 2,090,000 × 4.5%
 
     EXPECT_EQ(cli::RunCli({QStringLiteral("payroll"), QStringLiteral("generate"), QStringLiteral("--company"),
                            QStringLiteral("C001"), QStringLiteral("--month"), QStringLiteral("2024-13")},
@@ -138,8 +138,8 @@ TEST_P(PayMonthGenerationTest, AutomaticModeAndIncomeTaxUseTheFiguresInForce) {
                            .arg(QString::fromUtf8(column)));
     };
     auto value = [&](const char* column) { return text(column).toDouble(); };
-    EXPECT_DOUBLE_EQ(value("kong03"), 99270);  // 2,090,000 × 4.75 % = 99,275, cut to 10 won
-    EXPECT_DOUBLE_EQ(value("kong06"), 18810);  // 2,090,000 × 0.9 %
+    EXPECT_DOUBLE_EQ(value("kong03"), 99270); // 2,090,000 × 4.75 % = 99,275, cut to 10 won
+    EXPECT_DOUBLE_EQ(value("kong06"), 18810); // 2,090,000 × 0.9 %
     // Income tax from the withholding table on the month's 2,190,000, not the structure's 20,000.
     EXPECT_NE(value("kong01"), 20000);
     EXPECT_DOUBLE_EQ(value("kong02"), Trunc(value("kong01") / 100) * 10);

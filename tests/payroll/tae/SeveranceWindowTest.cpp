@@ -132,11 +132,11 @@ TEST_F(SeveranceWindow, SheetFormulasAgreeWithTheProgram) {
         const QString t = rows.value(row - 1).value(col - 1);
         return QString(t).remove(QLatin1Char('"'));
     };
-    EXPECT_EQ(cell(6, 11), QStringLiteral("1582"));          // 계속근로일수
-    EXPECT_EQ(cell(19, 9), QStringLiteral("91"));            // 3개월 총일수
-    EXPECT_EQ(cell(20, 9), QStringLiteral("103296.71"));     // 1일 평균임금
-    EXPECT_EQ(cell(25, 30), QStringLiteral("13431402"));     // 퇴직금
-    EXPECT_EQ(cell(27, 24), QStringLiteral("13331402"));     // 차인 지급액
+    EXPECT_EQ(cell(6, 11), QStringLiteral("1582"));      // 계속근로일수
+    EXPECT_EQ(cell(19, 9), QStringLiteral("91"));        // 3개월 총일수
+    EXPECT_EQ(cell(20, 9), QStringLiteral("103296.71")); // 1일 평균임금
+    EXPECT_EQ(cell(25, 30), QStringLiteral("13431402")); // 퇴직금
+    EXPECT_EQ(cell(27, 24), QStringLiteral("13331402")); // 차인 지급액
 }
 
 } // namespace
