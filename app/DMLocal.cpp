@@ -31,6 +31,8 @@ void TDMLocal::ReadInstall() {
     m_laborCode = ini.value(QStringLiteral("LABOR"), QStringLiteral("0001")).toString();
     m_supportText = ini.value(QStringLiteral("SUPPORT")).toString();
     const QString connection = ini.value(QStringLiteral("CONNECTION")).toString();
+    m_dataPath = ini.value(QStringLiteral("DATAPATH")).toString().trimmed().toLower();
+    m_remoteTls = ini.value(QStringLiteral("REMOTETLS")).toString().compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0;
     ini.endGroup();
     if (!installRoot.isEmpty())
         AppPaths::SetInstallRoot(installRoot);

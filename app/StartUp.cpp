@@ -11,6 +11,7 @@
 #include "documents/DocumentSteps.h"
 #include "documents/SeedCellMaps.h"
 #include "documents/payreports/LeaveProcedures.h"
+#include "remote/RemoteDataPath.h"
 #include "common/TfmMes.h"
 
 namespace nemosa {
@@ -29,6 +30,13 @@ QString OpenDataRoad(TDMLocal& dm) {
     // The built-in procedures the service answers besides the database's own.
     InstallLeaveProcedures();
     SetBusyMessageHooks([](const QString& text) { ShowBusyMessage(text); }, [] { HideBusyMessage(); });
+    if (dm.DataPath() == QStringLiteral("remote")) {
+        // The shared server serves every request from its own database; the login opens the session.
+        Session().DataPathMode = QStringLiteral("remote");
+        remote::RemoteDataPath::SetUseTls(dm.RemoteTls());
+        remote::RemoteDataPath::Install();
+        return QString();
+    }
     try {
         const QString connection = InstalledConnectionText(dm);
         ConnectionPool::Handle handle = ConnectionPool::Acquire(connection);

@@ -118,8 +118,7 @@ QJsonObject CallDispatcher::login(const QJsonArray& params, const QString& addre
     const QString id = p.Text(0), password = p.Text(1);
     if (m_throttle.Refused(address, id))
         throw CallRefused(429, QStringLiteral("로그인 실패가 너무 많습니다. 잠시 후 다시 시도하세요."));
-    std::optional<MemberSession> member;
-    m_db.Run([&] { member = CheckMember(m_settings.connection, id, password); });
+    const std::optional<MemberSession> member = CheckMember(m_db, m_settings.connection, id, password);
     if (!member) {
         m_throttle.Failed(address, id);
         return Answer(false);

@@ -47,6 +47,10 @@ struct NemosaServer::Impl {
 
 namespace {
 
+// With the charset named, the HTTP library leaves answers uncompressed: its brotli takes about a
+// second for the rows of a 1,000-row open, far longer than sending them over an office network.
+constexpr const char* JsonType = "application/json; charset=utf-8";
+
 std::string ErrorJson(const QString& text) {
     return QJsonDocument(QJsonObject{{QStringLiteral("error"), text}}).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -75,7 +79,7 @@ void NemosaServer::Impl::configure(httplib::Server& http) {
         const CallOutcome outcome =
             dispatcher.Handle(QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())), address);
         res.status = outcome.status;
-        res.set_content(outcome.body.toStdString(), "application/json");
+        res.set_content(outcome.body.toStdString(), JsonType);
         log.Write(address, outcome.operation, outcome.member, outcome.status, timer.elapsed());
     };
     http.Post("/BIN", handler);
@@ -85,12 +89,12 @@ void NemosaServer::Impl::configure(httplib::Server& http) {
     http.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty())
             return;
-        res.set_content(ErrorJson(HttpErrorText(res.status)), "application/json");
+        res.set_content(ErrorJson(HttpErrorText(res.status)), JsonType);
         log.Write(QString::fromStdString(req.remote_addr), QString(), QString(), res.status, 0);
     });
     http.set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
-        res.set_content(ErrorJson(QStringLiteral("서버에서 요청을 처리하지 못했습니다.")), "application/json");
+        res.set_content(ErrorJson(QStringLiteral("서버에서 요청을 처리하지 못했습니다.")), JsonType);
         log.Write(QString::fromStdString(req.remote_addr), QString(), QString(), 500, 0);
     });
 }
