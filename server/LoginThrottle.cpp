@@ -23,6 +23,10 @@ bool LoginThrottle::Refused(const QString& address, const QString& id) {
 void LoginThrottle::Failed(const QString& address, const QString& id) {
     const auto now = m_clock();
     std::lock_guard lock(m_mutex);
+    // Many distinct ids or addresses must not grow the tables without end: drop the quiet ones.
+    for (QHash<QString, Times>* table : {&m_byAddress, &m_byId})
+        if (table->size() > 10000)
+            table->removeIf([&](QHash<QString, Times>::iterator it) { return recent(it.value(), now) == 0; });
     Times& a = m_byAddress[address];
     recent(a, now);
     a.append(now);

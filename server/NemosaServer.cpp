@@ -70,8 +70,11 @@ void NemosaServer::Impl::configure(httplib::Server& http) {
     http.set_payload_max_length(size_t(settings.maxBodyBytes));
     http.set_read_timeout(settings.readTimeoutSeconds, 0);
     http.set_write_timeout(settings.readTimeoutSeconds, 0);
-    // An idle keep-alive connection is closed after a second: Stop() waits for every open one.
+    // An idle keep-alive connection is closed after a second: Stop() waits for every open one. Each
+    // open connection holds a thread of the pool while it lasts.
     http.set_keep_alive_timeout(1);
+    const size_t threads = size_t(settings.threads);
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         QElapsedTimer timer;
         timer.start();

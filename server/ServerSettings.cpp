@@ -59,6 +59,7 @@ ServerSettings ServerSettings::Read(const QString& iniFile) {
     s.tokenMinutes = ini.value(QStringLiteral("tokenminutes"), s.tokenMinutes).toInt();
     s.maxBodyBytes = ini.value(QStringLiteral("maxbody"), s.maxBodyBytes).toLongLong();
     s.readTimeoutSeconds = ini.value(QStringLiteral("timeout"), s.readTimeoutSeconds).toInt();
+    s.threads = ini.value(QStringLiteral("threads"), s.threads).toInt();
     s.logFile = ini.value(QStringLiteral("log")).toString();
     ini.endGroup();
     ini.beginGroup(QStringLiteral("programs"));
@@ -72,8 +73,8 @@ ServerSettings ServerSettings::Read(const QString& iniFile) {
         throw InputError(QStringLiteral("파일 루트 폴더가 없습니다: ") + s.root);
     if (s.certFile.isEmpty() != s.keyFile.isEmpty())
         throw InputError(QStringLiteral("TLS에는 cert와 key가 모두 필요합니다."));
-    if (s.tokenMinutes <= 0 || s.maxBodyBytes <= 0)
-        throw InputError(QStringLiteral("tokenminutes와 maxbody는 0보다 커야 합니다."));
+    if (s.tokenMinutes <= 0 || s.maxBodyBytes <= 0 || s.threads <= 0)
+        throw InputError(QStringLiteral("tokenminutes, maxbody, threads는 0보다 커야 합니다."));
     return s;
 }
 

@@ -17,6 +17,7 @@ struct ServerSettings {
     int tokenMinutes = 60;                        ///< a session ends after this many idle minutes
     qint64 maxBodyBytes = 32LL * 1024 * 1024;     ///< larger call envelopes are refused
     int readTimeoutSeconds = 30;
+    int threads = 32;                             ///< connections served at once per port
     QString logFile;                              ///< request log; empty: standard error
     QMap<QString, QString> programs;              ///< programs a call may start: name -> executable
 
