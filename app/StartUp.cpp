@@ -34,6 +34,8 @@ QString OpenDataRoad(TDMLocal& dm) {
         // The shared server serves every request from its own database; the login opens the session.
         Session().DataPathMode = QStringLiteral("remote");
         remote::RemoteDataPath::SetUseTls(dm.RemoteTls());
+        if (!dm.RemoteCaFile().isEmpty() && !remote::TRemoteChannel::AddTrustedCertificates(dm.RemoteCaFile()))
+            return QStringLiteral("서버 인증서 파일을 읽을 수 없습니다: ") + dm.RemoteCaFile();
         remote::RemoteDataPath::Install();
         return QString();
     }

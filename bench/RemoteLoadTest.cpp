@@ -134,12 +134,7 @@ int main(int argc, char** argv) {
     }
     Session().ConnectionText = db.connText;
 
-    server::ServerSettings settings;
-    settings.address = QStringLiteral("127.0.0.1");
-    settings.ports = {0};
-    settings.filePort = 0;
-    settings.root = dir.path();
-    settings.connection = db.connText;
+    server::ServerSettings settings = server::ServerSettings::ForLoopback(db.connText, dir.path());
     settings.logFile = dir.filePath(QStringLiteral("server.log"));
     auto server = std::make_unique<server::NemosaServer>(settings);
     server->Start();

@@ -82,12 +82,7 @@ int main(int argc, char** argv) {
     for (const bench::BenchDatabase& db : bench::BenchDatabases(dir, pgName)) {
         ConnectionPool::Acquire(db.connText);
         Fill(db.connText);
-        server::ServerSettings settings;
-        settings.address = QStringLiteral("127.0.0.1");
-        settings.ports = {0};
-        settings.filePort = 0;
-        settings.root = dir.path();
-        settings.connection = db.connText;
+        server::ServerSettings settings = server::ServerSettings::ForLoopback(db.connText, dir.path());
         settings.logFile = dir.filePath(QStringLiteral("server-%1.log").arg(db.name));
         auto target = std::make_shared<Target>();
         target->connText = db.connText;

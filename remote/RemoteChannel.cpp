@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QUrl>
 
 namespace nemosa::remote {
@@ -17,7 +19,18 @@ QNetworkAccessManager& Manager() {
     return *manager;
 }
 
+QList<QSslCertificate>& TrustedCertificates() {
+    static QList<QSslCertificate> certificates;
+    return certificates;
+}
+
 } // namespace
+
+bool TRemoteChannel::AddTrustedCertificates(const QString& pemFile) {
+    const QList<QSslCertificate> certs = QSslCertificate::fromPath(pemFile, QSsl::Pem);
+    TrustedCertificates() += certs;
+    return !certs.isEmpty();
+}
 
 TRemoteChannel::TRemoteChannel(const QString& targetUrl, std::shared_ptr<RemoteToken> token)
     : m_url(targetUrl), m_token(token ? std::move(token) : std::make_shared<RemoteToken>()) {}
@@ -37,6 +50,11 @@ RemoteAnswer TRemoteChannel::Dispatch(const QString& library, const QString& ser
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(m_timeoutMs);
+    if (url.scheme() == QStringLiteral("https") && !TrustedCertificates().isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(TrustedCertificates());
+        request.setSslConfiguration(ssl);
+    }
     std::unique_ptr<QNetworkReply> reply(
         Manager().post(request, QJsonDocument(call).toJson(QJsonDocument::Compact)));
     if (!reply->isFinished()) {

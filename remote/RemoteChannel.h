@@ -52,6 +52,10 @@ public:
     void SetTimeoutMs(int ms) { m_timeoutMs = ms; }
     const std::shared_ptr<RemoteToken>& Token() const { return m_token; }
 
+    /// Trusts the certificates of a PEM file (an office's own certificate authority) for https
+    /// channels, besides the system's; false when the file holds none.
+    static bool AddTrustedCertificates(const QString& pemFile);
+
     /// Sends one call; throws RemoteError when it fails.
     RemoteAnswer Dispatch(const QString& library, const QString& service, const QString& operation,
                           const QJsonArray& params);

@@ -1,6 +1,7 @@
 #include "remote/RemoteDataPath.h"
 
 #include "common/Logs.h"
+#include "common/ServerChoice.h"
 #include "common/Session.h"
 #include "data/Requests.h"
 #include "remote/LoginServiceProxy.h"
@@ -15,17 +16,6 @@ QString g_lastError;
 
 // Every pair of server (3) and port index (10) once.
 constexpr int MaxTargets = 30;
-
-void PickServerAndPort(SessionState& s) {
-    switch (s.ServerNo) {
-    case 1: s.ServerIp = s.ServerIp1; break;
-    case 2: s.ServerIp = s.ServerIp2; break;
-    case 3: s.ServerIp = s.ServerIp3; break;
-    default: break;
-    }
-    if (s.PortNo >= 0 && s.PortNo <= 9)
-        s.ServicePort = s.ServicePorts[s.PortNo];
-}
 
 } // namespace
 

@@ -37,6 +37,16 @@ QList<int> ServerSettings::allPorts() const {
     return out;
 }
 
+ServerSettings ServerSettings::ForLoopback(const QString& connection, const QString& root) {
+    ServerSettings s;
+    s.address = QStringLiteral("127.0.0.1");
+    s.ports = {0};
+    s.filePort = 0;
+    s.connection = connection;
+    s.root = root;
+    return s;
+}
+
 ServerSettings ServerSettings::Read(const QString& iniFile) {
     if (!QFileInfo::exists(iniFile))
         throw InputError(QStringLiteral("설정 파일이 없습니다: ") + iniFile);

@@ -25,6 +25,9 @@ struct ServerSettings {
     /// Every port the server listens on (data ports, then the file port).
     QList<int> allPorts() const;
 
+    /// A server on loopback with any free port and no file port (tests, benchmarks).
+    static ServerSettings ForLoopback(const QString& connection, const QString& root);
+
     /// Reads the file; throws InputError naming what is missing or wrong.
     static ServerSettings Read(const QString& iniFile);
 };

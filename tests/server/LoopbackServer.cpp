@@ -13,7 +13,8 @@
 
 namespace nemosa::test {
 
-LoopbackServer::LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes, const QMap<QString, QString>& programs) {
+LoopbackServer::LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes, const QMap<QString, QString>& programs,
+                               const std::pair<QString, QString>& certAndKey) {
     const QString hash = PasswordHash::Make(Password());
     db.exec(QStringLiteral("insert into hx_member (id, name, pwd, comp_cd, grt) values ('kim', '김직원', '%1', "
                            "'1001', 1)")
@@ -22,14 +23,12 @@ LoopbackServer::LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes, cons
                            "'1001', 9)")
                 .arg(hash));
 
-    server::ServerSettings s;
-    s.address = QStringLiteral("127.0.0.1");
-    s.ports = {0};
-    s.filePort = 0;
-    s.root = m_root.path();
-    s.connection = db.connectionText();
+    server::ServerSettings s = server::ServerSettings::ForLoopback(db.connectionText(), m_root.path());
     s.maxBodyBytes = maxBodyBytes;
     s.programs = programs;
+    s.certFile = certAndKey.first;
+    s.keyFile = certAndKey.second;
+    m_tls = s.tls();
     s.logFile = m_logDir.filePath(QStringLiteral("server.log"));
     auto offset = m_offsetHolder;
     m_server = std::make_unique<server::NemosaServer>(
@@ -57,7 +56,9 @@ LoopbackServer::~LoopbackServer() {
     m_server->Stop();
 }
 
-QString LoopbackServer::url() const { return QStringLiteral("http://127.0.0.1:%1/BIN").arg(m_port); }
+QString LoopbackServer::url() const {
+    return QStringLiteral("%1://127.0.0.1:%2/BIN").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+}
 
 QString LoopbackServer::logText() const { return ReadTextFile(m_logDir.filePath(QStringLiteral("server.log"))); }
 

@@ -18,13 +18,15 @@ namespace nemosa::test {
 class LoopbackServer {
 public:
     /// Members "kim" (company 1001, grade 1) and "admin" (company 1001, grade 9), password Password().
+    /// certAndKey: PEM files of a certificate and its key (https), or empty.
     explicit LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes = 1024 * 1024,
-                            const QMap<QString, QString>& programs = {});
+                            const QMap<QString, QString>& programs = {},
+                            const std::pair<QString, QString>& certAndKey = {});
     ~LoopbackServer();
 
     static QString Password() { return QStringLiteral("비번-1234"); }
     int port() const { return m_port; }
-    QString url() const;
+    QString url() const;   ///< "http://127.0.0.1:port/BIN" ("https://" with a certificate)
     QString root() const { return m_root.path(); }
     QString logText() const;
     /// Moves the server's clock on.
@@ -43,6 +45,7 @@ private:
     std::atomic<qint64>& m_offset = *m_offsetHolder;
     std::unique_ptr<server::NemosaServer> m_server;
     int m_port = 0;
+    bool m_tls = false;
 };
 
 } // namespace nemosa::test
