@@ -29,6 +29,8 @@ QList<QSslCertificate>& TrustedCertificates() {
 bool TRemoteChannel::AddTrustedCertificates(const QString& pemFile) {
     const QList<QSslCertificate> certs = QSslCertificate::fromPath(pemFile, QSsl::Pem);
     TrustedCertificates() += certs;
+    // Connections set up before are not used again under the old trust.
+    Manager().clearConnectionCache();
     return !certs.isEmpty();
 }
 
