@@ -11,6 +11,7 @@
 #include "data/ui/BusyCursor.h"
 #include "documents/DocumentSteps.h"
 #include "documents/SeedCellMaps.h"
+#include "remote/RemoteDataPath.h"
 #include "common/TfmMes.h"
 
 namespace nemosa {
@@ -29,6 +30,15 @@ QString OpenDataRoad(TDMLocal& dm) {
     // The built-in procedures the service answers besides the database's own.
     InstallBuiltInProcedures();
     SetBusyMessageHooks([](const QString& text) { ShowBusyMessage(text); }, [] { HideBusyMessage(); });
+    if (dm.DataPath() == QStringLiteral("remote")) {
+        // The shared server serves every request from its own database; the login opens the session.
+        Session().DataPathMode = QStringLiteral("remote");
+        remote::RemoteDataPath::SetUseTls(dm.RemoteTls());
+        if (!dm.RemoteCaFile().isEmpty() && !remote::TRemoteChannel::AddTrustedCertificates(dm.RemoteCaFile()))
+            return QStringLiteral("서버 인증서 파일을 읽을 수 없습니다: ") + dm.RemoteCaFile();
+        remote::RemoteDataPath::Install();
+        return QString();
+    }
     try {
         const QString connection = InstalledConnectionText(dm);
         ConnectionPool::Handle handle = ConnectionPool::Acquire(connection);

@@ -2,6 +2,7 @@
 
 #include "common/AppPaths.h"
 #include "common/SettingScrambler.h"
+#include "common/ServerChoice.h"
 #include "common/Session.h"
 
 #include <QDir>
@@ -31,6 +32,9 @@ void TDMLocal::ReadInstall() {
     m_laborCode = ini.value(QStringLiteral("LABOR"), QStringLiteral("0001")).toString();
     m_supportText = ini.value(QStringLiteral("SUPPORT")).toString();
     const QString connection = ini.value(QStringLiteral("CONNECTION")).toString();
+    m_dataPath = ini.value(QStringLiteral("DATAPATH")).toString().trimmed().toLower();
+    m_remoteTls = ini.value(QStringLiteral("REMOTETLS")).toString().compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0;
+    m_remoteCa = ini.value(QStringLiteral("REMOTECA")).toString();
     ini.endGroup();
     if (!installRoot.isEmpty())
         AppPaths::SetInstallRoot(installRoot);
@@ -67,15 +71,7 @@ void TDMLocal::ProcServerRead() {
     s.ServerNo = patch.value(QStringLiteral("SERVER"), 1).toInt();
     s.PortNo = patch.value(QStringLiteral("PORT"), 0).toInt();
     patch.endGroup();
-
-    switch (s.ServerNo) {
-    case 1: s.ServerIp = s.ServerIp1; break;
-    case 2: s.ServerIp = s.ServerIp2; break;
-    case 3: s.ServerIp = s.ServerIp3; break;
-    default: break;
-    }
-    if (s.PortNo >= 0 && s.PortNo <= 9)
-        s.ServicePort = s.ServicePorts[s.PortNo];
+    PickServerAndPort(s);
 }
 
 void TDMLocal::FirstURLRead() {

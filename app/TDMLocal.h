@@ -11,7 +11,9 @@ namespace nemosa {
 /// The installation settings live in my1.ini as well, section "INSTALL": "CONNECTION" (the stored
 /// connection text: a full "Provider=…;" text or a scrambled hex text), "KEY" (scrambler key),
 /// "INSTALLROOT" and "DATAROOT" (the roots of the fixed folders), "LABOR" (default labour-office code)
-/// and "SUPPORT" (support contact text of the status bar).
+/// and "SUPPORT" (support contact text of the status bar), "DATAPATH" ("remote": every data request goes
+/// to nemosa3-server, docs/remote.md) and "REMOTETLS" ("YES": the server is reached over https) and "REMOTECA" (a PEM file of the
+/// office's certificate authority, trusted besides the system's).
 class TDMLocal {
 public:
     static QString IniFileName();   ///< program folder + "my1.ini"
@@ -43,6 +45,10 @@ public:
     QString DefaultLaborCode() const { return m_laborCode; }
     QString SupportText() const { return m_supportText; }
     quint16 ScramblerKey() const { return m_key; }
+    /// "remote" when the data requests go to the shared server; empty for the in-process service.
+    QString DataPath() const { return m_dataPath; }
+    bool RemoteTls() const { return m_remoteTls; }
+    QString RemoteCaFile() const { return m_remoteCa; }
 
 private:
     QString m_channelServiceUrl = QStringLiteral("http://127.0.0.1:7088/bin");
@@ -50,6 +56,9 @@ private:
     QString m_laborCode;
     QString m_supportText;
     quint16 m_key = 0;
+    QString m_dataPath;
+    bool m_remoteTls = false;
+    QString m_remoteCa;
 };
 
 } // namespace nemosa

@@ -8,6 +8,7 @@
 #include "app/ShellTexts.h"
 #include "common/MessageService.h"
 #include "common/Session.h"
+#include "remote/RemoteDataPath.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -214,6 +215,19 @@ void TfmLogin::btnLoginClick() {
     s.LoginAttempted = true;
     const QString typedId = EID->text();
     const QString id = typedId.toLower();
+    if (s.DataPathMode == QStringLiteral("remote")) {
+        // The shared server checks the login first; its session then serves the base tables.
+        try {
+            if (!remote::RemoteDataPath::Login(id, EPass->text())) {
+                failed(QStringLiteral("비밀번호가 틀립니다."), EPass);
+                return;
+            }
+        } catch (const remote::RemoteError& e) {
+            failed(e.text(), EPass);
+            return;
+        }
+        shell::OpenBaseF();
+    }
     const auto member = shell::FindMember(id);
     if (!member) {
         failed(QStringLiteral("사용자 ID가 없습니다. 회원가입을 하세요."), EID);

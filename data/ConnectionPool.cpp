@@ -3,17 +3,29 @@
 #include "common/Errors.h"
 #include "data/PreparedStatements.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 namespace nemosa {
 
 namespace {
+// A connection belongs to the thread that opened it, so every thread keeps its own list (the server
+// runs its requests on a thread of their own).
 QStringList& PoolNames() {
-    static QStringList names;
+    thread_local QStringList names;
     return names;
+}
+
+// Connections opened off the main thread carry the thread in their name.
+QString ThreadSuffix() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return QString();
+    return QStringLiteral("-t") + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
 }
 // The session options every statement relies on; a connection without them is not used.
 QString PrepareSession(QSqlDatabase& db, const SqlDialect& dialect) {
@@ -33,7 +45,8 @@ ConnectionPool::Handle ConnectionPool::Acquire(const QString& connectionText) {
     const QString name = QStringLiteral("nemosa-") +
                          QString::fromLatin1(QCryptographicHash::hash(connectionText.toUtf8(),
                                                                       QCryptographicHash::Sha1)
-                                                 .toHex());
+                                                 .toHex()) +
+                         ThreadSuffix();
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen())

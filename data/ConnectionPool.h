@@ -7,7 +7,7 @@
 
 namespace nemosa {
 
-/// One open database connection per connection text, kept for the life of the process (a fresh
+/// One open database connection per connection text and thread, kept for the life of the process (a fresh
 /// service per request does not mean a fresh connection). The schema is created or upgraded once,
 /// when a connection is first opened.
 class ConnectionPool {
@@ -19,7 +19,7 @@ public:
     /// The open connection of a text; throws InputError with the driver's message when it cannot
     /// be opened or its schema cannot be brought up to date. Never puts the password in the text.
     static Handle Acquire(const QString& connectionText);
-    /// Closes and forgets every pooled connection (tests, shutdown).
+    /// Closes and forgets every pooled connection of the calling thread (tests, shutdown).
     static void CloseAll();
 };
 

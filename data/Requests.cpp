@@ -79,6 +79,15 @@ int SendRequest(const QVariantList& request) {
     BusyScope busy;
     try {
         SessionState& s = Session();
+        if (s.DataPathMode == QStringLiteral("remote")) {
+            // The server's own service serves the request; the remote path does its own fail-over.
+            QVariantList remoteResult = EmptyResult();
+            if (!DataRequestHooks().RemoteHandshake ||
+                DataRequestHooks().RemoteHandshake(request, remoteResult) <= 0)
+                return 0;
+            ProcessResult(remoteResult);
+            return 1;
+        }
         QVariant result = EmptyResult();
         s.IDStoreText = s.StoredConnText;
         TMidServerService service(QStringLiteral("0"));

@@ -15,6 +15,9 @@ struct RequestHooks {
     std::function<void()> ProcServerRead; ///< re-read the server choice from the patch file
     std::function<void()> DMRead;         ///< re-read the whole configuration after a fail-over
     std::function<void(bool)> Busy;       ///< show (true) / restore (false) the busy cursor
+    /// The remote data path (DataPathMode "remote"): sends the request to the server and fills the
+    /// result; the count the server's service returned, 0 when nothing was carried out.
+    std::function<int(const QVariantList& request, QVariantList& result)> RemoteHandshake;
 };
 RequestHooks& DataRequestHooks();
 
