@@ -14,7 +14,7 @@
 namespace nemosa::test {
 
 LoopbackServer::LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes, const QMap<QString, QString>& programs,
-                               const std::pair<QString, QString>& certAndKey) {
+                               const std::pair<QString, QString>& certAndKey, const QString& serverConnection) {
     const QString hash = PasswordHash::Make(Password());
     db.exec(QStringLiteral("insert into hx_member (id, name, pwd, comp_cd, grt) values ('kim', '김직원', '%1', "
                            "'1001', 2)")
@@ -23,7 +23,8 @@ LoopbackServer::LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes, cons
                            "'1001', 1)")
                 .arg(hash));
 
-    server::ServerSettings s = server::ServerSettings::ForLoopback(db.connectionText(), m_root.path());
+    server::ServerSettings s = server::ServerSettings::ForLoopback(
+        serverConnection.isEmpty() ? db.connectionText() : serverConnection, m_root.path());
     s.maxBodyBytes = maxBodyBytes;
     s.programs = programs;
     s.certFile = certAndKey.first;

@@ -18,10 +18,12 @@ namespace nemosa::test {
 class LoopbackServer {
 public:
     /// Members "kim" (company 1001, grade 2) and "admin" (company 1001, grade 1, the administrator), password Password().
-    /// certAndKey: PEM files of a certificate and its key (https), or empty.
+    /// certAndKey: PEM files of a certificate and its key (https), or empty. serverConnection: the
+    /// connection the server uses (the server role of company isolation); empty: the test database's.
     explicit LoopbackServer(const TestDatabase& db, qint64 maxBodyBytes = 1024 * 1024,
                             const QMap<QString, QString>& programs = {},
-                            const std::pair<QString, QString>& certAndKey = {});
+                            const std::pair<QString, QString>& certAndKey = {},
+                            const QString& serverConnection = QString());
     ~LoopbackServer();
 
     static QString Password() { return QStringLiteral("비번-1234"); }
