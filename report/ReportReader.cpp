@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/NumberFormat.h"
+#include "data/SlotNumbers.h"
 #include "data/DataSet.h"
 #include "data/DataSetSlots.h"
 #include "data/Requests.h"
@@ -26,7 +27,7 @@ double NumberOf(const DataSet& ds, int row, const QString& field) {
 }
 
 CompanyInfo ReadCompany(const QString& comp) {
-    const DataSet& ds = OpenRows(CompanyRowsSql(QStringLiteral("hx_comp"), comp), SlotCompanyRow);
+    const DataSet& ds = OpenRows(CompanyRowsSql(QStringLiteral("hx_comp"), comp), slot::Company);
     if (ds.RecordCount() == 0)
         throw InputError(QStringLiteral("회사 자료가 없습니다: ") + comp);
     return {comp, TextOf(ds, 0, QStringLiteral("comp_nm")), TextOf(ds, 0, QStringLiteral("dt_pay"))};
@@ -43,7 +44,7 @@ PayItemNames ReadPayItemNames(const QString& comp) {
                          QStringLiteral("특근수당"), QStringLiteral("주휴수당")};
     const QStringList kong{QStringLiteral("소득세"), QStringLiteral("지방소득세"), QStringLiteral("국민연금"),
                            QStringLiteral("건강보험"), QStringLiteral("장기요양보험"), QStringLiteral("고용보험")};
-    const DataSet& ds = OpenRows(CompanyRowsSql(QStringLiteral("hx_payitem"), comp), SlotPayItems);
+    const DataSet& ds = OpenRows(CompanyRowsSql(QStringLiteral("hx_payitem"), comp), slot::PayItem);
     for (int n = 1; n <= 16; ++n) {
         QString a = ds.RecordCount() ? TextOf(ds, 0, SlotName("kb", n)) : QString();
         QString d = ds.RecordCount() ? TextOf(ds, 0, SlotName("kong", n)) : QString();
