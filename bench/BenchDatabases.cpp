@@ -1,5 +1,6 @@
 #include "bench/BenchDatabases.h"
 
+#include "app/BuiltInProcedures.h"
 #include "data/ConnectionPool.h"
 
 #include <QSqlError>
@@ -17,7 +18,30 @@ void ExecOn(const QString& connText, const QString& sql) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
 }
 
+void InsertEmployees(QSqlQuery& emp, QSqlQuery& pay, int employees,
+                     const std::function<void(const QString& code, bool hourly)>& after) {
+    const QString types[3] = {QStringLiteral("월급제"), QStringLiteral("연봉제"), QStringLiteral("시급제")};
+    for (int i = 1; i <= employees; ++i) {
+        const QString code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
+        const int type = i % 3;
+        emp.addBindValue(code);
+        emp.addBindValue(QStringLiteral("직원%1").arg(i));
+        emp.addBindValue(types[type]);
+        emp.addBindValue(type == 2 ? 10000.0 : type == 1 ? 30000000.0
+                                                         : 2500000.0);
+        if (!emp.exec())
+            std::fprintf(stderr, "%s\n", qPrintable(emp.lastError().text()));
+        pay.addBindValue(code);
+        if (!pay.exec())
+            std::fprintf(stderr, "%s\n", qPrintable(pay.lastError().text()));
+        if (after)
+            after(code, type == 2);
+    }
+}
+
 QList<BenchDatabase> BenchDatabases(const QTemporaryDir& dir, const QString& pgName) {
+    // The data service answers the program's own procedures, as where the programs start it.
+    InstallBuiltInProcedures();
     QList<BenchDatabase> out;
     out.append({QStringLiteral("SQLite"),
                 QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db"))});

@@ -67,20 +67,7 @@ void Fill(const QString& connText, int employees) {
                                "'YES', 'YES', 'Yes', 'YES', '재직', 0)"));
     pay.prepare(QStringLiteral("insert into hx_emppay (comp_cd, emp_cd, div, sikb1, kb01, kb08, kb09, kong01, kong06, "
                                "state_chk) values ('C001', ?, '1', 10000, 1740000, 350000, 100000, 20000, 18000, 0)"));
-    const QString types[3] = {QStringLiteral("월급제"), QStringLiteral("연봉제"), QStringLiteral("시급제")};
-    for (int i = 1; i <= employees; ++i) {
-        const QString code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
-        const QString& type = types[i % 3];
-        emp.addBindValue(code);
-        emp.addBindValue(QStringLiteral("직원%1").arg(i));
-        emp.addBindValue(type);
-        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0
-                                                                       : 2500000.0);
-        if (!emp.exec())
-            std::fprintf(stderr, "%s\n", qPrintable(emp.lastError().text()));
-        pay.addBindValue(code);
-        pay.exec();
-    }
+    bench::InsertEmployees(emp, pay, employees);
     h.db.commit();
 }
 

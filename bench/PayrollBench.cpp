@@ -44,28 +44,17 @@ void Fill(const QString& connText, int employees) {
                                "1740000, 120000, 350000, 100000, 20000, 2000, 94050, 60610, 3970, 18810, 0)"));
     day.prepare(QStringLiteral("insert into hx_kntae (comp_cd, dt_mon, dt, emp_cd, emp_nm, div_kong, ki_time1, "
                                "ki_time2, ki_time3, state_chk) values ('C001', '2024-04', ?, ?, '', ?, 8, 0, 1, 0)"));
-    const QString types[3] = {QStringLiteral("월급제"), QStringLiteral("연봉제"), QStringLiteral("시급제")};
-    for (int i = 1; i <= employees; ++i) {
-        const QString code = QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0'));
-        const QString& type = types[i % 3];
-        emp.addBindValue(code);
-        emp.addBindValue(QStringLiteral("직원%1").arg(i));
-        emp.addBindValue(type);
-        emp.addBindValue(type == types[2] ? 10000.0 : type == types[1] ? 30000000.0
-                                                                       : 2500000.0);
-        if (!emp.exec())
-            std::fprintf(stderr, "%s\n", qPrintable(emp.lastError().text()));
-        pay.addBindValue(code);
-        pay.exec();
-        if (type != types[2])
-            continue;
+    // The hourly earners worked 20 days of April, one of them absent.
+    bench::InsertEmployees(emp, pay, employees, [&day](const QString& code, bool hourly) {
+        if (!hourly)
+            return;
         for (int d = 1; d <= 20; ++d) {
             day.addBindValue(QStringLiteral("2024-04-%1").arg(d, 2, 10, QLatin1Char('0')));
             day.addBindValue(code);
             day.addBindValue(d == 3 ? QStringLiteral("결근") : QString());
             day.exec();
         }
-    }
+    });
     h.db.commit();
 }
 
