@@ -17,11 +17,12 @@ namespace nemosa::monthend {
 PayTrendChart::PayTrendChart(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new QChartView(new QChart, this);
+    auto* first = new QChart;
+    first->setTitle(QStringLiteral("최근 12개월 급여"));
+    m_view = new QChartView(first, this);
     m_view->setObjectName(QStringLiteral("chartTrend"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(480, 320);
-    m_view->chart()->setTitle(QStringLiteral("최근 12개월 급여"));
     m_change = new QLabel(this);
     m_change->setObjectName(QStringLiteral("lblChange"));
     QFont bold = m_change->font();
@@ -36,10 +37,13 @@ QChart* PayTrendChart::chart() const { return m_view->chart(); }
 QString PayTrendChart::changeText() const { return m_change->text(); }
 
 void PayTrendChart::show12(const QList<MonthFigures>& months) {
-    QChart* c = m_view->chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
-        c->removeAxis(axis);
+    // A fresh chart each time: series and axes taken out of a chart that was drawn leave their labels
+    // drawn under the new ones.
+    auto* c = new QChart;
+    c->setTitle(QStringLiteral("최근 12개월 급여"));
+    QChart* old = m_view->chart();
+    m_view->setChart(c);
+    delete old;
 
     auto* pay = new QBarSet(QStringLiteral("지급총액"));
     auto* deductions = new QBarSet(QStringLiteral("공제총액"));
