@@ -80,6 +80,36 @@ QString PostgresTemplate(const QString& adminText) {
     return made;
 }
 
+// Statements on the server's maintenance database through a connection of its own: the pooled road
+// would migrate the schema into that database, and test processes running side by side would race there.
+// The text of the first refusal, empty when every statement ran.
+QString AdminExec(const QString& adminText, const QStringList& statements) {
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("nemosa-test-admin-%1").arg(++counter);
+    const ConnectionSettings conn = ParseConnectionText(adminText);
+    const SqlDialect& dialect = SqlDialect::For(conn.backend);
+    QString failure;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(dialect.driverName(), name);
+        dialect.configure(admin, conn);
+        if (!admin.open()) {
+            failure = admin.lastError().text();
+        } else {
+            QSqlQuery q(admin);
+            for (const QString& sql : statements) {
+                if (!q.exec(sql)) {
+                    failure = q.lastError().text();
+                    break;
+                }
+            }
+            q.finish();
+            admin.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return failure;
+}
+
 } // namespace
 
 TestDatabase::TestDatabase(schema::Backend backend) : m_backend(backend) {
@@ -103,14 +133,12 @@ TestDatabase::TestDatabase(schema::Backend backend) : m_backend(backend) {
         const QString templateName = PostgresTemplate(m_adminText);
         if (templateName.isEmpty())
             return;
-        {
-            auto admin = ConnectionPool::Acquire(m_adminText);
-            QSqlQuery q(admin.db);
-            q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_dbName);
-            if (!q.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_dbName, templateName))) {
-                ADD_FAILURE() << q.lastError().text().toStdString();
-                return;
-            }
+        if (const QString failure =
+                AdminExec(m_adminText, {QStringLiteral("DROP DATABASE IF EXISTS ") + m_dbName,
+                                        QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_dbName, templateName)});
+            !failure.isEmpty()) {
+            ADD_FAILURE() << failure.toStdString();
+            return;
         }
         ConnectionPool::CloseAll();
         m_connText = m_adminText;
@@ -132,12 +160,7 @@ TestDatabase::~TestDatabase() {
     LayoutSets().clear();
     ConnectionPool::CloseAll();
     if (!m_dbName.isEmpty()) {
-        try {
-            auto admin = ConnectionPool::Acquire(m_adminText);
-            QSqlQuery(admin.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + m_dbName);
-        } catch (...) {
-        }
-        ConnectionPool::CloseAll();
+        AdminExec(m_adminText, {QStringLiteral("DROP DATABASE IF EXISTS ") + m_dbName});
     }
     ResetSession();
 }
