@@ -136,18 +136,12 @@ QString NormalizeTimeText(const QString& t) {
     return QStringLiteral("00:00");
 }
 
-QString SpaceFormula(const QString& f) {
-    // One pass over the formula with its blanks dropped: every operator gets one blank either side,
-    // "1/3", "1/2" and "1/12" are written together with a blank either side, runs of blanks become
-    // one, and a fraction sits tight against a bracket around it: "(4 * 1.5 * 52 * 1/12)".
-    QVarLengthArray<QChar, 128> d;
-    d.reserve(f.size());
-    for (const QChar ch : f)
-        if (ch != u' ')
-            d.append(ch);
-    const qsizetype n = d.size();
+namespace {
 
-    QString s(n * 3 + 2, Qt::Uninitialized);
+// The spacing pass of SpaceFormula over a formula without blanks.
+QString spaceBlankFree(QStringView d) {
+    const qsizetype n = d.size();
+    QVarLengthArray<QChar, 256> s(n * 3 + 2);
     QChar* const begin = s.data();
     QChar* o = begin;
     const QChar* fractionEnd = nullptr; // just past the blank after the last fraction written
@@ -185,8 +179,31 @@ QString SpaceFormula(const QString& f) {
             *o++ = ch;
         }
     }
-    s.truncate(o - begin);
-    return s.trimmed();
+    // Trimmed as QString::trimmed trims, into the one string handed back.
+    const QChar* first = begin;
+    while (first != o && first->isSpace())
+        ++first;
+    while (o != first && o[-1].isSpace())
+        --o;
+    return QString(first, o - first);
+}
+
+} // namespace
+
+QString SpaceFormula(QStringView f) {
+    // One pass over the formula with its blanks dropped: every operator gets one blank either side,
+    // "1/3", "1/2" and "1/12" are written together with a blank either side, runs of blanks become
+    // one, and a fraction sits tight against a bracket around it: "(4 * 1.5 * 52 * 1/12)".
+    QVarLengthArray<QChar, 128> d;
+    d.reserve(f.size());
+    for (const QChar ch : f)
+        if (ch != u' ')
+            d.append(ch);
+    return spaceBlankFree(QStringView(d.constData(), d.size()));
+}
+
+QString SpaceBlankFreeFormula(QStringView f) {
+    return spaceBlankFree(f);
 }
 
 } // namespace nemosa

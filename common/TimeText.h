@@ -32,7 +32,9 @@ QString NormalizeTimeText(const QString& t);
 
 /// Prepares a wage formula for display: blanks removed, one blank around "*", "-", "/", "+",
 /// "1/3", "1/2" and "1/12" kept together, double blanks collapsed, trimmed.
-QString SpaceFormula(const QString& f);
+QString SpaceFormula(QStringView f);
+/// SpaceFormula of a formula that holds no blank (its writer dropped them): one copy less.
+QString SpaceBlankFreeFormula(QStringView f);
 
 /// Integer value of a text as a strict integer conversion reads it; throws InputError
 /// ("'x'은(는) 올바른 정수가 아닙니다.") for anything else.

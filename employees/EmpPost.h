@@ -5,13 +5,18 @@
 #include <QVariantMap>
 
 // The three wage-structure generators, one per work type. Each reads the employee, company,
-// pay-item and pay-structure rows, computes the hour buckets of its work type, runs the amounts
-// step and returns the finished hx_emppay row (a changed copy of in.emppay). They throw InputError
-// for bad input and change nothing then.
+// pay-item and pay-structure rows, computes the hour buckets of its work type and runs the amounts
+// step. They throw InputError for bad input and change nothing then.
 namespace nemosa::wage {
 
-QVariantMap EmpPost_DayWork(const WageRowsIn& in);    ///< 상근제
-QVariantMap EmpPost_TwoShift(const WageRowsIn& in);   ///< 2교대제
-QVariantMap EmpPost_ThreeShift(const WageRowsIn& in); ///< 3교대제
+WageFigures EmpPost_DayWork(const WageInputs& in);    ///< 상근제
+WageFigures EmpPost_TwoShift(const WageInputs& in);   ///< 2교대제
+WageFigures EmpPost_ThreeShift(const WageInputs& in); ///< 3교대제
+
+/// The same over rows whose names are lower case already (FoldColumnNames): the finished hx_emppay
+/// row, a changed copy of in.emppay.
+QVariantMap EmpPost_DayWork(const WageRowsIn& in);
+QVariantMap EmpPost_TwoShift(const WageRowsIn& in);
+QVariantMap EmpPost_ThreeShift(const WageRowsIn& in);
 
 } // namespace nemosa::wage

@@ -10,18 +10,19 @@ namespace nemosa::wage {
 /// Overtime of shift i with X net hours over `days` working days a week into yeon_time(i+1): beyond 44
 /// weekly hours the first 4 overtime hours at the company rate and the rest at the employee's rate;
 /// 0 to 4 overtime hours all at the company rate (this rule comes second and wins where both hold).
-void ShiftOvertime(WageWork& w, int i, double X, int days, int shifts, const QString& tail);
+void ShiftOvertime(WageWork& w, int i, double X, int days, int shifts, std::string_view tail);
 
 /// Rest-day regimes: the hours beyond 8 (yeon_time4 + i) and the work (yeon_time7, 72, 73) of the
 /// 52 - 12m weekly rest days worked in a year.
-void ShiftRestDaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail);
+void ShiftRestDaysWorked(WageWork& w, int i, double X, int shifts, std::string_view tail);
 
 /// Holiday regimes, worker not on weekly rest days: the hours beyond 8 and the work of the 52 holidays
-/// of the year. `holidayHours` writes the shift's hours times 52 ("(%1*52)" or "((%1)*52)").
-void ShiftHolidaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail,
-                         const QString& holidayHours);
+/// of the year. `holidayHours` writes the shift's hours (%1) times 52 times the holiday rate (%2):
+/// "(%1*52)*%2" or "((%1)*52)*%2".
+void ShiftHolidaysWorked(WageWork& w, int i, double X, int shifts, std::string_view tail,
+                         std::string_view holidayHours);
 
 /// Holiday regimes, worker also on weekly rest days: the rest days worked and every holiday of the year.
-void ShiftHolidaysAndRestDaysWorked(WageWork& w, int i, double X, int shifts, const QString& tail);
+void ShiftHolidaysAndRestDaysWorked(WageWork& w, int i, double X, int shifts, std::string_view tail);
 
 } // namespace nemosa::wage

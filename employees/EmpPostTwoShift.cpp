@@ -1,5 +1,6 @@
 #include "employees/EmpPost.h"
 #include "employees/EmpPostShifts.h"
+#include "employees/WageInputs.h"
 
 #include <algorithm>
 
@@ -9,8 +10,8 @@ namespace nemosa::wage {
 
 namespace {
 
-const QString kHalfMonth = QStringLiteral("/7*365*1/2*1/12");
-const QString kTail = QStringLiteral("/2/12");
+constexpr std::string_view kHalfMonth = "/7*365*1/2*1/12";
+constexpr std::string_view kTail = "/2/12";
 
 // Contractual and weekly-holiday hours of shift i (0 = A, 1 = B) with X net hours.
 void contract(WageWork& w, int i, double X) {
@@ -20,39 +21,37 @@ void contract(WageWork& w, int i, double X) {
     case RestRegime::UnpaidRestDay:
     case RestRegime::UnpaidHoliday:
         if (6 * X >= 40)
-            w.day[i].set(40.0 / 7 * 365 / 12 / 2, QStringLiteral("40") + kHalfMonth);
+            w.day[i].set(40.0 / 7 * 365 / 12 / 2, "40", {}, kHalfMonth);
         else
-            w.day[i].set(6 * X / 7 * 365 / 12 / 2, QStringLiteral("(%1*6)").arg(Fmt(X)) + kHalfMonth);
+            w.day[i].set(6 * X / 7 * 365 / 12 / 2, "(%1*6)", {Num(X)}, kHalfMonth);
         break;
     case RestRegime::PaidRestDay:
         if (6 * X >= 40)
-            w.day[i].set((P + 40) / 7 * 365 / 12 / 2, QStringLiteral("(40+%1)").arg(tP) + kHalfMonth);
+            w.day[i].set((P + 40) / 7 * 365 / 12 / 2, "(40+%1)", {tP}, kHalfMonth);
         else
-            w.day[i].set((6 * X + P) / 7 * 365 / 12 / 2,
-                         QStringLiteral("((%1*6)+%2)").arg(Fmt(X), tP) + kHalfMonth);
+            w.day[i].set((6 * X + P) / 7 * 365 / 12 / 2, "((%1*6)+%2)", {Num(X), tP}, kHalfMonth);
         break;
     case RestRegime::PaidHoliday:
         if (5 * X >= 40)
-            w.day[i].set((P + 40) / 7 * 365 / 12 / 2, QStringLiteral("(40+%1)").arg(tP) + kHalfMonth);
+            w.day[i].set((P + 40) / 7 * 365 / 12 / 2, "(40+%1)", {tP}, kHalfMonth);
         else
-            w.day[i].set((6 * X + 4) / 7 * 365 / 12 / 2, QStringLiteral("((%1*6)+4)").arg(Fmt(X)) + kHalfMonth);
+            w.day[i].set((6 * X + 4) / 7 * 365 / 12 / 2, "((%1*6)+4)", {Num(X)}, kHalfMonth);
         break;
     case RestRegime::None:
         return;
     }
     const double cap = std::min(X, 8.0);
-    w.ju[i].set(cap / 7 * 365 / 12 / 2, Exact(cap) + kHalfMonth);
+    w.ju[i].set(cap / 7 * 365 / 12 / 2, "%1", {ExactNum(cap)}, kHalfMonth);
 }
 
 void night(WageWork& w) {
     if (w.ya <= 0)
         return;
-    const QString ya = Exact(w.ya);
+    const FormulaArg ya = ExactNum(w.ya);
     if (w.worksRestDays)
-        w.night.set((w.ya * (52 - w.m * 12) + w.ya * 6 * 52) * w.r4 / 12 / 2,
-                    QStringLiteral("((%1*6*52)+((52-(%2*12))*%1))*%3/2/12").arg(ya, Fmt(w.m), w.t4));
+        w.night.set((w.ya * (52 - w.m * 12) + w.ya * 6 * 52) * w.r4 / 12 / 2, "((%1*6*52)+((52-(%2*12))*%1))*%3/2/12", {ya, Num(w.m), w.t4});
     else
-        w.night.set(w.ya * 6 * 52 * w.r4 / 12 / 2, QStringLiteral("(%1*6*52)*%2/2/12").arg(ya, w.t4));
+        w.night.set(w.ya * 6 * 52 * w.r4 / 12 / 2, "(%1*6*52)*%2/2/12", {ya, w.t4});
 }
 
 void restDayRegime(WageWork& w, const double X[2]) {
@@ -70,7 +69,7 @@ void holidayRegime(WageWork& w, const double X[2]) {
         contract(w, i, x);
         ShiftOvertime(w, i, x, 5, 2, kTail);
         if (!w.worksRestDays)
-            ShiftHolidaysWorked(w, i, x, 2, kTail, QStringLiteral("(%1*52)"));
+            ShiftHolidaysWorked(w, i, x, 2, kTail, "(%1*52)*%2");
         else
             ShiftHolidaysAndRestDaysWorked(w, i, x, 2, kTail);
     }
@@ -79,16 +78,19 @@ void holidayRegime(WageWork& w, const double X[2]) {
 
 } // namespace
 
-QVariantMap EmpPost_TwoShift(const WageRowsIn& in) {
+WageFigures EmpPost_TwoShift(const WageInputs& in) {
     WageWork w = EmpPost_Init(in);
-    const double X[2] = {ScheduleHours(in.emp, Schedule::Td2a),
-                         ScheduleHours(in.emp, Schedule::Td2b)};
+    const double X[2] = {ScheduleHours(in, Schedule::Td2a), ScheduleHours(in, Schedule::Td2b)};
     if (w.regime == RestRegime::UnpaidRestDay || w.regime == RestRegime::PaidRestDay)
         restDayRegime(w, X);
     else if (IsHolidayRegime(w.regime))
         holidayRegime(w, X);
     DropNegativeBuckets(w);
-    return EmpPost_Amounts(w, in, false);
+    return EmpPost_Amounts(std::move(w), in, false);
+}
+
+QVariantMap EmpPost_TwoShift(const WageRowsIn& in) {
+    return EmpPost_TwoShift(WageInputs(in)).row(in.emppay);
 }
 
 } // namespace nemosa::wage

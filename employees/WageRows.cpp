@@ -7,16 +7,19 @@
 
 namespace nemosa::wage {
 
-namespace {
-
 bool HasUpper(const QString& name) {
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 ? (u >= u'A' && u <= u'Z') : c.isUpper())
+    // A plain loop over the code units: every name of a row passes here once per run.
+    const QChar* p = name.constData();
+    const QChar* const end = p + name.size();
+    for (; p != end; ++p) {
+        const char16_t u = p->unicode();
+        if (u < 0x80 ? char16_t(u - u'A') < 26 : p->isUpper())
             return true;
     }
     return false;
 }
+
+namespace {
 
 QVariantMap::const_iterator findColumn(const QVariantMap& row, const QString& column) {
     auto it = row.constFind(column);
@@ -47,7 +50,10 @@ QVariant ColumnValue(const QVariantMap& row, const QString& column) {
 }
 
 QString ColumnText(const QVariantMap& row, const QString& column) {
-    const QVariant v = ColumnValue(row, column);
+    return ValueText(ColumnValue(row, column));
+}
+
+QString ValueText(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -93,7 +99,10 @@ double TextNumber(const QString& text, const QString& caption) {
 }
 
 double ColumnNumber(const QVariantMap& row, const QString& column, const QString& caption) {
-    const QVariant v = ColumnValue(row, column);
+    return ValueNumber(ColumnValue(row, column), caption);
+}
+
+double ValueNumber(const QVariant& v, const QString& caption) {
     if (v.isNull())
         return 0.0;
     if (v.typeId() == QMetaType::QString) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "employees/WageFormula.h"
+
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
+#include <string_view>
 
 // The working values of one wage-structure run: the rates and settings read from the rows and
 // the hour buckets with their formula texts. Nothing outlives the run.
@@ -27,11 +30,15 @@ inline bool IsHolidayRegime(RestRegime r) {
 struct HourBucket {
     double hours = 0.0;
     QString text;
-    /// Stores the hours and the formula text, spaced for display.
-    void set(double h, const QString& rawFormula);
+    /// Stores the hours and the formula text (FormulaText of the pattern, its arguments and the tail).
+    void set(double h, std::string_view pattern, std::initializer_list<FormulaArg> args = {},
+             std::string_view tail = {}) {
+        hours = h;
+        text = FormulaText(pattern, args, tail);
+    }
 };
 
-/// The input rows of one run.
+/// The input rows of one run. Column names are found in any case (WageInputs).
 struct WageRowsIn {
     QVariantMap emp;                    ///< hx_emp
     QVariantMap comp;                   ///< hx_comp
@@ -59,10 +66,12 @@ struct WageWork {
     HourBucket night;   ///< yeon_time8
 };
 
+class WageInputs;
+
 /// Resets every bucket and reads the company's rates and the employee's premium rates.
 /// Throws InputError for a premium rate that is empty or no number, or an `Is44` that starts with a
 /// digit but is no number.
-WageWork EmpPost_Init(const WageRowsIn& in);
+WageWork EmpPost_Init(const WageInputs& in);
 
 /// The schedule rows of hx_emp, named by the prefix of their columns.
 enum class Schedule {
@@ -77,18 +86,24 @@ enum class Schedule {
 };
 
 /// Net hours of a schedule row: begin, end and break of its columns ("td1_begin", "td1_end", "td1_hyu").
-double ScheduleHours(const QVariantMap& emp, Schedule row);
-
-/// A number as "#0.##" for formula texts (7.5, 8, 0.33).
-QString Fmt(double x);
-/// A number in its shortest exact decimal form for formula texts (7.5, 7.33333333333333).
-QString Exact(double x);
+double ScheduleHours(const WageInputs& in, Schedule row);
 
 /// Sets every bucket whose hours came out below zero to 0 with an empty formula text.
 void DropNegativeBuckets(WageWork& w);
 
+/// The figures of a finished run: the hour buckets and the amounts, before they go into a row.
+struct WageFigures {
+    WageWork work;
+    double kb[8] = {}; ///< kb01..kb08
+    double sikb1 = 0, sikb2 = 0, totTime = 0, totTimeJ = 0;
+    std::optional<double> monkb; ///< written only when the run computes it (annual pay)
+
+    /// `base` (an hx_emppay row with lower-case names) with the written columns put in. `allFigures`,
+    /// when given, is set false when a number of the result row is no figure (IsFigure).
+    QVariantMap row(const QVariantMap& base, bool* allFigures = nullptr) const;
+};
+
 /// The amounts step shared by the three work types: totals, hourly wages, kb01..kb08, balancing.
-/// Returns the finished hx_emppay row (a changed copy of in.emppay).
-QVariantMap EmpPost_Amounts(const WageWork& w, const WageRowsIn& in, bool dayWork);
+WageFigures EmpPost_Amounts(WageWork&& w, const WageInputs& in, bool dayWork);
 
 } // namespace nemosa::wage
