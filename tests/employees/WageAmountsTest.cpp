@@ -166,6 +166,57 @@ TEST(WageAmounts, ColumnNamesMatchWhateverTheirCase) {
     EXPECT_TRUE(row.contains(QStringLiteral("kb01")));
 }
 
+TEST(WageAmounts, TheLowerCaseNameWinsOverItsOtherSpellings) {
+    WageCase w;
+    w.c("IS41", U("유급휴무")).c("is41", U("무급휴일")); // beside the fixture's "Is41" 무급휴무
+    // 무급휴일: the five 8-hour weekdays are overtime beyond 40 hours (none here), with its formula
+    EXPECT_EQ(Text(w.row(), "yeon_str1"), U("(8 * 5 - 40) * 1.5 * 52 * 1/12"));
+    w.comp.remove(QStringLiteral("is41"));
+    EXPECT_EQ(Text(w.row(), "day_str"), U("(40 + 1) / 7 * 365 * 1/12")); // "IS41" sorts first: 유급휴무
+}
+
+TEST(WageStructure, LongAndShortRowsGiveTheSameColumnsOfTheSameTypes) {
+    // A row as the database gives it (every column present) and the same row with only a few
+    // columns: the run writes the same columns into both and keeps every other column as it was.
+    WageCase shortRow;
+    shortRow.p("kb01", 7.0).p("day_str", U("old"));
+    WageCase longRow = shortRow;
+    for (int i = 0; i < 40; ++i)
+        longRow.p(QStringLiteral("pay_col%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), i == 7 ? QVariant(U("x")) : QVariant());
+    const QVariantMap fromShort = shortRow.row();
+    QVariantMap fromLong = longRow.row();
+    EXPECT_EQ(fromLong.value(QStringLiteral("pay_col07")), QVariant(U("x")));
+    EXPECT_TRUE(fromLong.contains(QStringLiteral("pay_col39")));
+    for (int i = 0; i < 40; ++i)
+        fromLong.remove(QStringLiteral("pay_col%1").arg(i, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(fromLong, fromShort);
+    for (const QVariantMap& row : {fromShort, fromLong}) {
+        EXPECT_EQ(row.value(QStringLiteral("kb01")).typeId(), QMetaType::Double);
+        EXPECT_EQ(row.value(QStringLiteral("day_time")).typeId(), QMetaType::Double);
+        EXPECT_EQ(row.value(QStringLiteral("day_str")).typeId(), QMetaType::QString);
+        EXPECT_EQ(row.value(QStringLiteral("mon_str1")), QVariant(U("0")));
+        EXPECT_EQ(row.value(QStringLiteral("mon_str2")).typeId(), QMetaType::QString);
+        EXPECT_EQ(row.value(QStringLiteral("comp_cd")), QVariant(U("C001")));
+        EXPECT_FALSE(row.contains(QStringLiteral("monkb"))); // only an annual salary writes it
+    }
+}
+
+TEST(WageStructure, ANumberNoFigureInTheRowStopsTheRunUnlessTheRunReplacesIt) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const bool longRow : {false, true}) {
+        WageCase w;
+        for (int i = 0; longRow && i < 40; ++i)
+            w.p(QStringLiteral("pay_col%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), 0.0);
+        w.p("kb01", inf); // replaced by the run
+        EXPECT_TRUE(w.run().ok) << longRow;
+        w.p("kong01", inf).p("kong02", -inf); // kept by the run: the first is named
+        const WageStructureResult r = w.run();
+        EXPECT_FALSE(r.ok) << longRow;
+        EXPECT_EQ(r.error, U("kong01 'inf'은(는) 올바른 숫자가 아닙니다."));
+        EXPECT_EQ(r.row, w.emppay);
+    }
+}
+
 TEST(WageStructure, OnlyKnownWorkTypesOfFortyHourCompaniesRun) {
     WageCase w;
     w.p("kb01", 123.0);
