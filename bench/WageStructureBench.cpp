@@ -1,3 +1,10 @@
+// The wage-structure engine per employee. Each iteration is one GenerateWageStructure call as every
+// caller makes it: the column look-ups, the hour buckets with their formula texts, the amounts and
+// the finished hx_emppay QVariantMap (the time includes building that map, and freeing the one of the
+// iteration before). The *Figures variants stop before the map: what building it costs is the
+// difference.
+#include "employees/EmpPost.h"
+#include "employees/WageInputs.h"
 #include "employees/WageStructure.h"
 
 #include <benchmark/benchmark.h>
@@ -12,28 +19,57 @@ QVariantMap row(std::initializer_list<std::pair<const char*, QVariant>> values) 
 }
 
 // One day worker of a 40-hour company, 09:00-18:00 with a one-hour break, Saturday off.
-void BM_DayWorker(benchmark::State& state) {
+nemosa::wage::WageRowsIn DayWorker() {
     const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}, {"knro_type", QStringLiteral("상근제")}, {"knro_type1", QStringLiteral("월급제")}, {"payment", 2090000.0}, {"Is42", QStringLiteral("휴무")}, {"td1_begin", QStringLiteral("09:00")}, {"td1_end", QStringLiteral("18:00")}, {"td1_hyu", QStringLiteral("01:00")}, {"hal_rate1", QStringLiteral("1.5")}, {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")}, {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")}, {"knro_spec", QStringLiteral("00:00")}});
     const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")}, {"Is41", QStringLiteral("무급휴무")}, {"Is44", QStringLiteral("1.5")}});
     const QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0001")}});
+    return {emp, comp, std::nullopt, emppay};
+}
+
+// A three-shift worker with night hours.
+nemosa::wage::WageRowsIn ThreeShiftWorker() {
+    const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")}, {"knro_type", QStringLiteral("3교대제")}, {"knro_type1", QStringLiteral("시급제")}, {"payment", 10030.0}, {"td3a_begin", QStringLiteral("06:00")}, {"td3a_end", QStringLiteral("14:00")}, {"td3a_hyu", QStringLiteral("00:30")}, {"td3b_begin", QStringLiteral("14:00")}, {"td3b_end", QStringLiteral("22:00")}, {"td3b_hyu", QStringLiteral("00:30")}, {"td3c_begin", QStringLiteral("22:00")}, {"td3c_end", QStringLiteral("06:00")}, {"td3c_hyu", QStringLiteral("00:30")}, {"knro_ya", 7.0}, {"hal_rate1", QStringLiteral("1.5")}, {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")}, {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")}, {"knro_spec", QStringLiteral("00:00")}});
+    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")}, {"Is41", QStringLiteral("무급휴일")}, {"Is44", QStringLiteral("1.5")}});
+    const QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")}});
+    return {emp, comp, std::nullopt, emppay};
+}
+
+void BM_DayWorker(benchmark::State& state) {
+    const nemosa::wage::WageRowsIn in = DayWorker();
     for (auto _ : state) {
-        auto r = nemosa::GenerateWageStructure(emp, comp, std::nullopt, emppay);
+        auto r = nemosa::GenerateWageStructure(in.emp, in.comp, in.payitem, in.emppay);
         benchmark::DoNotOptimize(r);
     }
 }
 BENCHMARK(BM_DayWorker);
 
-// A three-shift worker with night hours.
 void BM_ThreeShiftWorker(benchmark::State& state) {
-    const QVariantMap emp = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")}, {"knro_type", QStringLiteral("3교대제")}, {"knro_type1", QStringLiteral("시급제")}, {"payment", 10030.0}, {"td3a_begin", QStringLiteral("06:00")}, {"td3a_end", QStringLiteral("14:00")}, {"td3a_hyu", QStringLiteral("00:30")}, {"td3b_begin", QStringLiteral("14:00")}, {"td3b_end", QStringLiteral("22:00")}, {"td3b_hyu", QStringLiteral("00:30")}, {"td3c_begin", QStringLiteral("22:00")}, {"td3c_end", QStringLiteral("06:00")}, {"td3c_hyu", QStringLiteral("00:30")}, {"knro_ya", 7.0}, {"hal_rate1", QStringLiteral("1.5")}, {"hal_rate2", QStringLiteral("1.5")}, {"hal_rate3", QStringLiteral("1.5")}, {"hal_rate4", QStringLiteral("0.5")}, {"hal_rate5", QStringLiteral("1")}, {"knro_spec", QStringLiteral("00:00")}});
-    const QVariantMap comp = row({{"comp_cd", QStringLiteral("C001")}, {"Is40", QStringLiteral("40시간")}, {"Is41", QStringLiteral("무급휴일")}, {"Is44", QStringLiteral("1.5")}});
-    const QVariantMap emppay = row({{"comp_cd", QStringLiteral("C001")}, {"emp_cd", QStringLiteral("0002")}});
+    const nemosa::wage::WageRowsIn in = ThreeShiftWorker();
     for (auto _ : state) {
-        auto r = nemosa::GenerateWageStructure(emp, comp, std::nullopt, emppay);
+        auto r = nemosa::GenerateWageStructure(in.emp, in.comp, in.payitem, in.emppay);
         benchmark::DoNotOptimize(r);
     }
 }
 BENCHMARK(BM_ThreeShiftWorker);
+
+// The same runs up to the figures, without the hx_emppay map.
+void BM_DayWorkerFigures(benchmark::State& state) {
+    const nemosa::wage::WageRowsIn in = DayWorker();
+    for (auto _ : state) {
+        auto f = nemosa::wage::EmpPost_DayWork(nemosa::wage::WageInputs(in));
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(BM_DayWorkerFigures);
+
+void BM_ThreeShiftWorkerFigures(benchmark::State& state) {
+    const nemosa::wage::WageRowsIn in = ThreeShiftWorker();
+    for (auto _ : state) {
+        auto f = nemosa::wage::EmpPost_ThreeShift(nemosa::wage::WageInputs(in));
+        benchmark::DoNotOptimize(f);
+    }
+}
+BENCHMARK(BM_ThreeShiftWorkerFigures);
 
 // The day worker on rows as wide as the database gives them: every column of hx_emp and hx_emppay
 // present, most of them empty.
