@@ -13,8 +13,8 @@ WageFigures EmpPost_DayWork(const WageInputs& in);    ///< 상근제
 WageFigures EmpPost_TwoShift(const WageInputs& in);   ///< 2교대제
 WageFigures EmpPost_ThreeShift(const WageInputs& in); ///< 3교대제
 
-/// The same over rows whose names are lower case already (FoldColumnNames): the finished hx_emppay
-/// row, a changed copy of in.emppay.
+/// The same over the rows: the finished hx_emppay row, a changed copy of in.emppay, whose names must
+/// be lower case already (FoldColumnNames).
 QVariantMap EmpPost_DayWork(const WageRowsIn& in);
 QVariantMap EmpPost_TwoShift(const WageRowsIn& in);
 QVariantMap EmpPost_ThreeShift(const WageRowsIn& in);

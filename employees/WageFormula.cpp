@@ -82,32 +82,19 @@ public:
         switch (a.kind()) {
         case FormulaArg::Kind::Text:
             return text(a.text());
-        case FormulaArg::Kind::Fmt:
+        case FormulaArg::Kind::Rounded:
             return fmt(a.number());
         case FormulaArg::Kind::Exact:
             return exact(a.number());
         }
     }
     QStringView view() const { return QStringView(m_chars.constData(), m_chars.size()); }
-    QString string() const { return view().toString(); }
 
 private:
     QVarLengthArray<char16_t, 192> m_chars;
 };
 
 } // namespace
-
-QString Fmt(double x) {
-    RawFormula f;
-    f.fmt(x);
-    return f.string();
-}
-
-QString Exact(double x) {
-    RawFormula f;
-    f.exact(x);
-    return f.string();
-}
 
 QString FormulaText(std::string_view pattern, std::initializer_list<FormulaArg> args, std::string_view tail) {
     RawFormula f;

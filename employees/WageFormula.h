@@ -9,16 +9,12 @@
 // written into one buffer and spaced in one pass, without intermediate strings.
 namespace nemosa::wage {
 
-/// A number as "#0.##" for formula texts (7.5, 8, 0.33).
-QString Fmt(double x);
-/// A number in its shortest exact decimal form for formula texts (7.5, 7.33333333333333).
-QString Exact(double x);
-
-/// One argument of a formula: a text as it is, or a number written as Fmt or Exact writes it.
+/// One argument of a formula: a text as it is, or a number as "#0.##" (Num: 7.5, 8, 0.33) or in its
+/// shortest exact decimal form (ExactNum: 7.5, 7.33333333333333).
 class FormulaArg {
 public:
     enum class Kind { Text,
-                      Fmt,
+                      Rounded,
                       Exact };
     FormulaArg(const QString& text) : m_kind(Kind::Text), m_text(&text) {} // NOLINT: texts pass as they are
     FormulaArg(Kind kind, double x) : m_kind(kind), m_x(x) {}
@@ -33,11 +29,11 @@ private:
     const QString* m_text = nullptr;
 };
 
-/// A number argument written as Fmt writes it.
+/// A number argument as "#0.##".
 inline FormulaArg Num(double x) {
-    return {FormulaArg::Kind::Fmt, x};
+    return {FormulaArg::Kind::Rounded, x};
 }
-/// A number argument written as Exact writes it.
+/// A number argument in its shortest exact decimal form.
 inline FormulaArg ExactNum(double x) {
     return {FormulaArg::Kind::Exact, x};
 }

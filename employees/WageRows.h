@@ -7,8 +7,9 @@
 #include <algorithm>
 
 // Reading and writing columns of the rows the wage-structure engine works on. Column names are
-// matched without regard to case ("Is41" and "is41" are the same column): the rows' names are folded
-// to lower case once when they come in (FoldColumnNames), a lookup folds the name it asks for.
+// matched without regard to case ("Is41" and "is41" are the same column): a row's names are folded to
+// lower case once (FoldColumnNames), a lookup folds the name it asks for. The generators themselves
+// read their columns through WageInputs, which follows the same rule in one walk over each row.
 namespace nemosa::wage {
 
 /// True when the name has an upper-case letter (a row name that FoldColumnNames moves).
