@@ -34,40 +34,37 @@ nemosa::wage::WageRowsIn ThreeShiftWorker() {
     return {emp, comp, std::nullopt, emppay};
 }
 
-void BM_DayWorker(benchmark::State& state) {
-    const nemosa::wage::WageRowsIn in = DayWorker();
+// Runs `run` over the rows once per iteration.
+template <typename Run>
+void Loop(benchmark::State& state, const nemosa::wage::WageRowsIn& in, Run run) {
     for (auto _ : state) {
-        auto r = nemosa::GenerateWageStructure(in.emp, in.comp, in.payitem, in.emppay);
+        auto r = run(in);
         benchmark::DoNotOptimize(r);
     }
+}
+
+nemosa::WageStructureResult Whole(const nemosa::wage::WageRowsIn& in) {
+    return nemosa::GenerateWageStructure(in.emp, in.comp, in.payitem, in.emppay);
+}
+
+void BM_DayWorker(benchmark::State& state) {
+    Loop(state, DayWorker(), Whole);
 }
 BENCHMARK(BM_DayWorker);
 
 void BM_ThreeShiftWorker(benchmark::State& state) {
-    const nemosa::wage::WageRowsIn in = ThreeShiftWorker();
-    for (auto _ : state) {
-        auto r = nemosa::GenerateWageStructure(in.emp, in.comp, in.payitem, in.emppay);
-        benchmark::DoNotOptimize(r);
-    }
+    Loop(state, ThreeShiftWorker(), Whole);
 }
 BENCHMARK(BM_ThreeShiftWorker);
 
 // The same runs up to the figures, without the hx_emppay map.
 void BM_DayWorkerFigures(benchmark::State& state) {
-    const nemosa::wage::WageRowsIn in = DayWorker();
-    for (auto _ : state) {
-        auto f = nemosa::wage::EmpPost_DayWork(nemosa::wage::WageInputs(in));
-        benchmark::DoNotOptimize(f);
-    }
+    Loop(state, DayWorker(), [](const auto& in) { return nemosa::wage::EmpPost_DayWork(nemosa::wage::WageInputs(in)); });
 }
 BENCHMARK(BM_DayWorkerFigures);
 
 void BM_ThreeShiftWorkerFigures(benchmark::State& state) {
-    const nemosa::wage::WageRowsIn in = ThreeShiftWorker();
-    for (auto _ : state) {
-        auto f = nemosa::wage::EmpPost_ThreeShift(nemosa::wage::WageInputs(in));
-        benchmark::DoNotOptimize(f);
-    }
+    Loop(state, ThreeShiftWorker(), [](const auto& in) { return nemosa::wage::EmpPost_ThreeShift(nemosa::wage::WageInputs(in)); });
 }
 BENCHMARK(BM_ThreeShiftWorkerFigures);
 
