@@ -4,9 +4,9 @@
 
 namespace nemosa::schema {
 
-const Column* TableDef::column(const QString& name) const {
+const Column* TableDef::column(const QString& columnName) const {
     for (const auto& c : columns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }

@@ -41,7 +41,7 @@ struct TableDef {
     QList<IndexDef> indexes;
     bool editedByWrapper = false; ///< saved through the table wrapper: `state_chk` is its last column
 
-    const Column* column(const QString& name) const;
+    const Column* column(const QString& columnName) const;
     QStringList columnNames() const;
 };
 

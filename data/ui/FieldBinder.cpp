@@ -56,7 +56,7 @@ void FieldBinder::bindLineEdit(QLineEdit* edit, const QString& field, const QStr
 
 void FieldBinder::bindComboBox(QComboBox* combo, const QString& field) {
     checkField(field);
-    m_bindings.append({Kind::Combo, combo, field, {}, {}});
+    m_bindings.append({Kind::Combo, combo, field, {}, {}, {}});
     const Binding b = m_bindings.last();
     connect(combo, &QComboBox::currentTextChanged, this, [this, b](const QString& text) { write(b, text); });
     if (combo->isEditable() && combo->lineEdit())
@@ -68,7 +68,7 @@ void FieldBinder::bindComboBox(QComboBox* combo, const QString& field) {
 void FieldBinder::bindCheckBox(QCheckBox* box, const QString& field, const QString& checkedValue,
                                const QString& uncheckedValue) {
     checkField(field);
-    m_bindings.append({Kind::Check, box, field, checkedValue, uncheckedValue});
+    m_bindings.append({Kind::Check, box, field, checkedValue, uncheckedValue, {}});
     const Binding b = m_bindings.last();
     connect(box, &QCheckBox::toggled, this, [this, b](bool on) { write(b, on ? b.checkedValue : b.uncheckedValue); });
     show(b);

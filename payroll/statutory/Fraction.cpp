@@ -9,7 +9,8 @@ namespace nemosa::statutory {
 
 namespace {
 
-using Wide = __int128;
+// A 128-bit integer (a GCC extension) keeps products of two 64-bit parts exact.
+__extension__ typedef __int128 Wide;
 
 Wide Gcd(Wide a, Wide b) {
     if (a < 0)

@@ -170,8 +170,9 @@ TEST_F(KntaeWindowTest, TimeCellsAcceptOnlyTimesOfDay) {
         env.messages().clear();
         EXPECT_EQ(TfmIns_Kntae::NormalizeCellTime(U(c.typed), false), U(c.kept)) << c.typed;
         EXPECT_EQ(!env.messages().texts().isEmpty(), c.message) << c.typed;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(env.messages().lastText(), U(" 형태를 08:00  방식으로 입력바랍니다."));
+        }
     }
     EXPECT_EQ(TfmIns_Kntae::NormalizeCellTime(QString(), true), QString()); // special work may stay empty
 }

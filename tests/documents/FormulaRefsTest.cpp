@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"SUM(B4:B10)", {5, -3}, "SUM(B4:B7)"},
         ShiftCase{"SUM(B5:B7)", {5, -3}, "SUM(#REF!)"},
         ShiftCase{"SUM(B6:B12)", {5, -3}, "SUM(B5:B9)"}),
-    [](const ::testing::TestParamInfo<ShiftCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<ShiftCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST(TranslateFormula, RelativeReferencesMoveAbsoluteOnesStay) {
     EXPECT_EQ(TranslateFormula(QStringLiteral("SUM(I6:T6)+$W$6+W$6+$W6"), 2, 0),

@@ -30,12 +30,12 @@ ReportFixture::ReportFixture(schema::Backend backend) : f(backend, QStringLitera
 
 int ReportFixture::run(const QString& request, QString* stdOut, QString* stdErr, bool open) {
     QString o, e;
-    QTextStream out(&o), err(&e);
+    QTextStream outStream(&o), errStream(&e);
     QStringList args{QStringLiteral("--connection"), f.db.connectionText(), QStringLiteral("--output-dir"),
-                     this->out.path(), request};
+                     out.path(), request};
     if (!open)
         args.prepend(QStringLiteral("--no-open"));
-    const int rc = report::RunReportProgram(args, out, err);
+    const int rc = report::RunReportProgram(args, outStream, errStream);
     if (stdOut)
         *stdOut = o;
     if (stdErr)

@@ -83,8 +83,9 @@ TEST(Boxes, TimeTexts) {
         QString message;
         EXPECT_EQ(TimeBoxText(QString::fromUtf8(c.typed), &message), QString::fromUtf8(c.kept)) << c.typed;
         EXPECT_EQ(message.isEmpty(), !c.warned) << c.typed;
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(message, QStringLiteral(" 형태를 08:00  방식으로 입력바랍니다."));
+        }
     }
 }
 
