@@ -3,7 +3,8 @@
 // in the same run), on SQLite and (when NEMOSA_TEST_PG names a server, e.g. under
 // scripts/with-postgres.sh) on PostgreSQL; the change request with one transaction and with one
 // autocommit per statement.
-#include "common/MessageService.h"
+#include "common/MessageServiceGuard.h"
+#include "common/ScriptedMessageService.h"
 #include "common/Session.h"
 #include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"

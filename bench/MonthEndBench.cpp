@@ -4,7 +4,8 @@
 // pay. The counters give the seconds of the attendance and the pay step. The documents go to an
 // in-process writer that writes nothing: the report program's own speed is measured on its side.
 #include "bench/BenchDatabases.h"
-#include "common/MessageService.h"
+#include "common/MessageServiceGuard.h"
+#include "common/ScriptedMessageService.h"
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"

@@ -2,7 +2,8 @@
 // one transaction) for 1,000 and 6,000 employees, on SQLite and (when NEMOSA_TEST_PG names a server,
 // e.g. under scripts/with-postgres.sh) on PostgreSQL. A third of the employees are hourly earners
 // with 20 attendance days each.
-#include "common/MessageService.h"
+#include "common/MessageServiceGuard.h"
+#include "common/ScriptedMessageService.h"
 #include "common/Session.h"
 #include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"

@@ -1,8 +1,9 @@
 // Form 1 of the wage ledger (임금대장, four rows per employee) filled through the ledger form writer
 // and saved: 300 employees fill the template's own data area; 600 grow it block by block in front
 // of the totals.
-#include "common/Launcher.h"
-#include "common/MessageService.h"
+#include "common/RecordingLauncher.h"
+#include "common/MessageServiceGuard.h"
+#include "common/ScriptedMessageService.h"
 #include "common/NumberFormat.h"
 #include "common/Session.h"
 #include "data/DataSet.h"

@@ -2,7 +2,7 @@
 
 #include "common/DateText.h"
 #include "common/Errors.h"
-#include "common/MessageService.h"
+#include "common/MessageServiceGuard.h"
 #include "common/NumberFormat.h"
 #include "common/NumberText.h"
 #include "common/Rounding.h"

@@ -1,4 +1,5 @@
 #include "common/Launcher.h"
+#include "common/RecordingLauncher.h"
 
 namespace nemosa {
 
@@ -13,16 +14,6 @@ Launcher& ProgramLauncher() {
 
 void SetLauncher(Launcher* launcher) {
     g_launcher = launcher;
-}
-
-bool RecordingLauncher::startProgram(const QString& program, const QStringList& arguments, const QString&) {
-    m_calls.append({program, arguments, false});
-    return m_result;
-}
-
-bool RecordingLauncher::openDocument(const QString& path) {
-    m_calls.append({path, {}, true});
-    return m_result;
 }
 
 } // namespace nemosa

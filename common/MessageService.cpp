@@ -1,17 +1,16 @@
 #include "common/MessageService.h"
-
-#include <cstdio>
+#include "common/StderrMessageService.h"
 
 namespace nemosa {
 
 namespace {
 StderrMessageService g_stderrService;
 MessageService* g_service = nullptr;
-
-MsgButton firstButton(const MessageRequest& r) {
-    return r.buttons.isEmpty() ? MsgButton::Ok : r.buttons.first();
-}
 } // namespace
+
+MsgButton FirstButton(const MessageRequest& request) {
+    return request.buttons.isEmpty() ? MsgButton::Ok : request.buttons.first();
+}
 
 void MessageService::show(const QString& text) {
     MessageRequest r;
@@ -35,35 +34,6 @@ MessageService& Messages() {
 
 void SetMessageService(MessageService* service) {
     g_service = service;
-}
-
-MsgButton StderrMessageService::ask(const MessageRequest& request) {
-    const QByteArray line = request.text.toUtf8();
-    std::fprintf(stderr, "%s\n", line.constData());
-    std::fflush(stderr);
-    return firstButton(request);
-}
-
-MsgButton ScriptedMessageService::ask(const MessageRequest& request) {
-    m_shown.append(request);
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
-    return m_default == MsgButton::None ? firstButton(request) : m_default;
-}
-
-QStringList ScriptedMessageService::texts() const {
-    QStringList out;
-    for (const auto& r : m_shown)
-        out << r.text;
-    return out;
-}
-
-MessageServiceGuard::MessageServiceGuard(MessageService* service) : m_previous(g_service) {
-    g_service = service;
-}
-
-MessageServiceGuard::~MessageServiceGuard() {
-    g_service = m_previous;
 }
 
 } // namespace nemosa

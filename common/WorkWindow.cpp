@@ -6,16 +6,9 @@
 #include "common/Session.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QObject>
-#include <QVariant>
 #include <QWidget>
 
 namespace nemosa {
@@ -35,14 +28,6 @@ void CommitTypedText(QWidget* window) {
     for (const auto& [edit, text] : typed) {
         edit->setText(text);
         emit edit->editingFinished();
-    }
-}
-
-void TWorkDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
     }
 }
 
@@ -80,34 +65,6 @@ int ShowWorkWindow(QDialog* window) {
     const int result = window->exec();
     delete window;
     return result;
-}
-
-EditWatch::EditWatch(QWidget* window, const QList<QWidget*>& ignored) : QObject(window) {
-    const auto watched = [&ignored](QWidget* w) {
-        for (QWidget* i : ignored)
-            if (i && (w == i || i->isAncestorOf(w)))
-                return false;
-        return true;
-    };
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
-        if (watched(edit))
-            connect(edit, &QLineEdit::textEdited, this, [this] { m_edited = true; });
-    for (QComboBox* combo : window->findChildren<QComboBox*>())
-        if (watched(combo))
-            connect(combo, &QComboBox::activated, this, [this] { m_edited = true; });
-    // A multi-line box tells no difference between typing and the program's writing: its keys do.
-    for (QPlainTextEdit* memo : window->findChildren<QPlainTextEdit*>())
-        if (!memo->isReadOnly() && watched(memo))
-            memo->installEventFilter(this);
-}
-
-bool EditWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
-            m_edited = true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 bool MayCloseWithEdits(bool edited, const std::function<bool()>& save) {

@@ -1,39 +1,19 @@
 #pragma once
 
+#include "common/EditWatch.h"
 #include "common/FormKeys.h"
+#include "common/TWorkDialog.h"
 
-#include <QDialog>
-#include <QObject>
 #include <QString>
 
 #include <functional>
 
 class QBoxLayout;
-class QDialog;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace nemosa {
-
-/// A work window: FormShow runs once, when the window is first shown.
-class TWorkDialog : public QDialog {
-    Q_OBJECT
-public:
-    using QDialog::QDialog;
-
-public slots:
-    virtual void FormShow() {}
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    /// For a FormShow that may also be called before the window is shown: showing it then runs
-    /// FormShow no second time.
-    void noteFormShown() { m_shown = true; }
-
-private:
-    bool m_shown = false;
-};
 
 /// The tag of controls on which Enter moves the focus on.
 inline constexpr int kMoveOnTag = FormKeys::kMoveOnTag;
@@ -62,23 +42,6 @@ bool RunShowingErrors(const std::function<void()>& handler);
 
 /// Places a work window at the session's child position, shows it modally and destroys it.
 int ShowWorkWindow(QDialog* window);
-
-/// Notes the user's own edits in a window: typing in a line edit or a multi-line box, choosing in a
-/// drop-down. What the program writes into the boxes itself does not count. Watches the boxes the
-/// window holds when it is created, but for `ignored` ones (a list filter, say).
-class EditWatch : public QObject {
-    Q_OBJECT
-public:
-    explicit EditWatch(QWidget* window, const QList<QWidget*>& ignored = {});
-    bool edited() const { return m_edited; }
-    void reset() { m_edited = false; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool m_edited = false;
-};
 
 /// The question of a window closed (Esc, 종료, the title bar) with unsaved edits.
 inline const QString kUnsavedEditsQuestion = QStringLiteral("저장하지 않은 변경사항이 있습니다. 저장할까요?");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/RowSource.h"
+#include "documents/MemoryRowSource.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "common/DesktopServices.h"
+#include "common/DesktopLauncher.h"
 #include "common/QtTranslations.h"
 #include "report/ReportProgram.h"
 

@@ -2,7 +2,8 @@
 
 #include "attendance/slots/KntaeRows.h"
 #include "attendance/ui/KntaeWidgets.h"
-#include "attendance/ui/KntaeDelegates.h"
+#include "attendance/ui/ComboCellDelegate.h"
+#include "attendance/ui/TimeCellDelegate.h"
 #include "common/WorkMonthBoxes.h"
 #include "common/Errors.h"
 #include "common/MessageService.h"

@@ -16,11 +16,6 @@
 
 namespace nemosa {
 
-void MemoEdit::focusOutEvent(QFocusEvent* e) {
-    QPlainTextEdit::focusOutEvent(e);
-    emit left();
-}
-
 const QList<int>& EmpPayPages::AllowanceOrder() {
     static const QList<int> order = {1, 8, 2, 3, 4, 6, 7, 5, 9, 10, 11, 12, 13, 14, 15, 16};
     return order;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "employees/register/MemoEdit.h"
+
 #include <QList>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 class QComboBox;
@@ -12,18 +13,6 @@ namespace nemosa {
 
 class DataSet;
 class EmpFormBuilder;
-
-/// A multi-line box that tells when the user leaves it.
-class MemoEdit : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-signals:
-    void left();
-
-protected:
-    void focusOutEvent(QFocusEvent* e) override;
-};
 
 /// The pay pages of the register: "급여체계" (allowance and deduction slots with the company's item
 /// names, the mode choice, hand-entered hours, hourly wages), "이력사항" and "퇴직사항".

@@ -10,7 +10,7 @@
 #include "documents/payreports/PayReportRules.h"
 #include "employees/slots/RegenerateAllStructures.h"
 #include "payroll/monthend/MonthEndRows.h"
-#include "payroll/monthend/ReportProgram.h"
+#include "payroll/monthend/ReportWriter.h"
 #include "payroll/slots/PayMonthGeneration.h"
 
 #include <QDate>

@@ -230,6 +230,7 @@ TEST_F(EndToEnd, ClerkSignsUpSetsUpTheCompanyAndRegistersTwoEmployees) {
                        dayBreak = test::WidgetDriver(d).child<QLineEdit>(QStringLiteral("td1_hyu"))->text();
                        {
                            BreakAnswer none{QString(), QString()}; // special work: opened and left as it is
+                           env.messages().answer(MsgButton::Yes);  // take the offered weekday rows
                            test::WidgetDriver(d).child<QPushButton>(QStringLiteral("btnSpecialWork"))->click();
                            specialTitle = none.title;
                            specialShown = none.shownTotal;

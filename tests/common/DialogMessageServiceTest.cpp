@@ -1,4 +1,4 @@
-#include "common/DesktopServices.h"
+#include "common/DialogMessageService.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -2,6 +2,7 @@
 #include "tests/support/GlobalStateGuard.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/StrictMessages.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -30,6 +31,15 @@ void ChangeTheSessionAndStop() {
     ASSERT_TRUE(false) << "stops here";
 }
 
+MessageService* g_seenInside = nullptr;
+
+void ChangeTheEnvironmentAndStop() {
+    ScriptedEnvironment env;
+    g_seenInside = &Messages();
+    Session().CurrentCompCode = QStringLiteral("9999");
+    ASSERT_TRUE(false) << "stops here";
+}
+
 } // namespace
 
 TEST(StrictMessagesTest, OnlyAQuestionWithoutAnAnswerFails) {
@@ -45,6 +55,15 @@ TEST(StrictMessagesTest, OnlyAQuestionWithoutAnAnswerFails) {
     EXPECT_EQ(m.texts().size(), 4);
 }
 
+// An answer queued through the plain scripted service (as a fixture handing it on does) counts too.
+TEST(StrictMessagesTest, AnAnswerQueuedThroughTheBaseCounts) {
+    StrictMessages m;
+    ScriptedMessageService& plain = m;
+    plain.answer(MsgButton::No);
+    EXPECT_EQ(m.ask(Question(QStringLiteral("지울까요?"))), MsgButton::No);
+    EXPECT_NONFATAL_FAILURE(m.ask(Question(QStringLiteral("또 지울까요?"))), "또 지울까요?");
+}
+
 TEST(StrictMessagesTest, RelaxedTakesTheFirstButton) {
     StrictMessages m;
     m.relax();
@@ -54,6 +73,22 @@ TEST(StrictMessagesTest, RelaxedTakesTheFirstButton) {
 TEST(GlobalStateGuardTest, PutsTheSessionBackWhenAnAssertionStopsTheTest) {
     Session().CurrentCompCode = QStringLiteral("1001");
     EXPECT_FATAL_FAILURE(ChangeTheSessionAndStop(), "stops here");
+    EXPECT_EQ(Session().CurrentCompCode, QStringLiteral("1001"));
+    ResetSession();
+}
+
+// The environment of a test is strict, and leaves nothing behind even when an assertion stops the test.
+TEST(ScriptedEnvironmentTest, FailsAnUnansweredQuestionAndPutsTheStateBack) {
+    {
+        ScriptedEnvironment env;
+        EXPECT_NONFATAL_FAILURE(Messages().confirm(QStringLiteral("지울까요?")),
+                                "unexpected question (no answer queued): 지울까요?");
+    }
+    Session().CurrentCompCode = QStringLiteral("1001");
+    MessageService* before = &Messages();
+    EXPECT_FATAL_FAILURE(ChangeTheEnvironmentAndStop(), "stops here");
+    EXPECT_NE(g_seenInside, before);
+    EXPECT_EQ(&Messages(), before);
     EXPECT_EQ(Session().CurrentCompCode, QStringLiteral("1001"));
     ResetSession();
 }

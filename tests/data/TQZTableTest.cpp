@@ -7,7 +7,6 @@
 #include "data/StoredProcedures.h"
 #include "data/TQZTable.h"
 #include "tests/data/DataTestSupport.h"
-#include "tests/support/GlobalStateGuard.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSettings>
@@ -280,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, TableTest,
                          ::testing::Values(schema::Backend::Sqlite, schema::Backend::Postgres), BackendName);
 
 TEST(Requests, FailedRequestLeavesAFreshSlotAndMovesTheServerChoice) {
-    ScriptedEnvironment env;
-    GlobalStateGuard state; // puts the session back, also when an assertion stops the test
+    ScriptedEnvironment env; // puts the session back, also when an assertion stops the test
     ResetSession();
     // A provider nobody knows: the request fails twice.
     Session().StoredConnText = QStringLiteral("Provider=Nonesuch;Data Source=x");

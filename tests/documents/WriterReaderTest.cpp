@@ -1,6 +1,6 @@
 #include "common/Errors.h"
 #include "common/Session.h"
-#include "documents/RowSource.h"
+#include "documents/MemoryRowSource.h"
 #include "documents/TQZReadExcel.h"
 #include "documents/TQZWriteExcel.h"
 #include "documents/workbook/Workbook.h"

@@ -1,4 +1,3 @@
-#include "common/Launcher.h"
 #include "tests/report/ReportFixture.h"
 
 #include <QFileInfo>
@@ -105,8 +104,7 @@ TEST_F(ReportProgramTest, RowsFailingTheTotalsCheckAreNotPrinted) {
 
 // The PDF is opened for the clerk, never for a batch run with --no-open.
 TEST_F(ReportProgramTest, OpensTheDocumentUnlessToldNotTo) {
-    RecordingLauncher launcher;
-    SetLauncher(&launcher);
+    RecordingLauncher& launcher = r.f.env.launcher();
     const QString request = QStringLiteral("RptKBList1.rpt^PDF^C001;2024;01;급여;급여;2024-01-25;;^가나상사");
     QString out;
     EXPECT_EQ(r.run(request, &out), 0);
@@ -115,5 +113,4 @@ TEST_F(ReportProgramTest, OpensTheDocumentUnlessToldNotTo) {
     ASSERT_EQ(launcher.calls().size(), 1);
     EXPECT_TRUE(launcher.calls()[0].document);
     EXPECT_EQ(QFileInfo(launcher.calls()[0].program).absoluteFilePath(), QFileInfo(out.trimmed()).absoluteFilePath());
-    SetLauncher(nullptr);
 }

@@ -22,10 +22,11 @@ GlobalStateGuard::GlobalStateGuard()
     : m_session(Session()), m_messages(&Messages()), m_launcher(&ProgramLauncher()) {}
 
 GlobalStateGuard::~GlobalStateGuard() {
-    ClearDataState();
-    Session() = m_session;
+    // The services first: the ones a test installed may already be gone.
     SetMessageService(m_messages);
     SetLauncher(m_launcher);
+    ClearDataState();
+    Session() = m_session;
     AppPaths::Reset();
 }
 

@@ -5,9 +5,7 @@
 namespace nemosa::test {
 
 MsgButton StrictMessages::ask(const MessageRequest& request) {
-    if (m_queued > 0)
-        --m_queued;
-    else if (m_strict && !m_hasDefault && request.buttons.size() > 1)
+    if (m_strict && !hasAnswerReady() && request.buttons.size() > 1)
         ADD_FAILURE() << "unexpected question (no answer queued): " << request.text.toStdString();
     return ScriptedMessageService::ask(request);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MessageService.h"
+#include "common/ScriptedMessageService.h"
 
 namespace nemosa::test {
 
@@ -11,23 +11,9 @@ class StrictMessages : public ScriptedMessageService {
 public:
     MsgButton ask(const MessageRequest& request) override;
 
-    void answer(MsgButton button) {
-        ++m_queued;
-        ScriptedMessageService::answer(button);
-    }
-    void setDefaultAnswer(MsgButton button) {
-        m_hasDefault = true;
-        ScriptedMessageService::setDefaultAnswer(button);
-    }
-    void clear() {
-        m_queued = 0;
-        ScriptedMessageService::clear();
-    }
     void relax() { m_strict = false; }
 
 private:
-    int m_queued = 0;
-    bool m_hasDefault = false;
     bool m_strict = true;
 };
 

@@ -7,7 +7,8 @@
 
 namespace nemosa::test {
 
-ScriptedEnvironment::ScriptedEnvironment() : m_guard(&m_messages) {
+ScriptedEnvironment::ScriptedEnvironment() {
+    SetMessageService(&m_messages);
     SetLauncher(&m_launcher);
     QDir(m_dir.path()).mkpath(QStringLiteral("program"));
     QDir(m_dir.path()).mkpath(QStringLiteral("install"));
@@ -15,11 +16,6 @@ ScriptedEnvironment::ScriptedEnvironment() : m_guard(&m_messages) {
     AppPaths::SetProgramFolder(m_dir.filePath(QStringLiteral("program")));
     AppPaths::SetInstallRoot(m_dir.filePath(QStringLiteral("install")));
     AppPaths::SetDataRoot(m_dir.filePath(QStringLiteral("data")));
-}
-
-ScriptedEnvironment::~ScriptedEnvironment() {
-    SetLauncher(nullptr);
-    AppPaths::Reset();
 }
 
 QString ReadTextFile(const QString& path) {

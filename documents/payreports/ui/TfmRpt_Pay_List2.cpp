@@ -6,7 +6,7 @@
 #include "data/DataSetSlots.h"
 #include "data/TQZTable.h"
 #include "documents/ReportRequest.h"
-#include "documents/payreports/MessengerHandOver.h"
+#include "documents/payreports/MessengerChannel.h"
 #include "documents/payreports/PayLedgerRows.h"
 #include "documents/payreports/PayReportRules.h"
 #include "documents/payreports/ui/PayListParts.h"

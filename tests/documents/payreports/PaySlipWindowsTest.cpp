@@ -1,5 +1,5 @@
 #include "common/Session.h"
-#include "documents/payreports/MessengerHandOver.h"
+#include "documents/payreports/LocalSocketMessenger.h"
 #include "documents/payreports/ui/TfmRpt_Pay_List2.h"
 #include "documents/payreports/ui/TfmRpt_Pay_List3.h"
 #include "tests/documents/payreports/PayReportsFixture.h"

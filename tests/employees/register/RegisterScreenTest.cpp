@@ -1,6 +1,6 @@
 // The register as the clerk meets it on a 1366x768 screen: what is in sight, Enter, amount formats,
 // the order of a time message and the break dialog, and closing with unsaved edits.
-#include "common/MessageService.h"
+#include "common/MessageServiceGuard.h"
 #include "common/WorkWindow.h"
 #include "data/DataSetSlots.h"
 #include "employees/register/EmpPayPages.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/Launcher.h"
 #include "common/MessageService.h"
 
 #include <QHash>
@@ -20,14 +19,6 @@ public:
     /// each of its buttons.
     static QMessageBox* BuildBox(const MessageRequest& request, QHash<QAbstractButton*, MsgButton>& answers,
                                  QWidget* parent = nullptr);
-};
-
-/// Starts programs detached and opens documents with the desktop's handler.
-class DesktopLauncher : public Launcher {
-public:
-    bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder = QString()) override;
-    bool openDocument(const QString& path) override;
 };
 
 } // namespace nemosa

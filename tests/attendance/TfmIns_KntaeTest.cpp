@@ -279,7 +279,10 @@ TEST_F(KntaeWindowTest, RowColoursAndLongWeeks) {
     EXPECT_EQ(colour(2), TfmIns_Kntae::LeaveColour());
 
     setWeeklyCheck(QStringLiteral("NO"));
+    // Nothing was saved: the query finds no days and offers to generate them again.
+    env.messages().answer(MsgButton::Yes);
     w.btnQueryClick();
+    EXPECT_EQ(days().RecordCount(), 31);
     EXPECT_TRUE(w.longWeeks().isEmpty());
     EXPECT_TRUE(w.label(QStringLiteral("lblLongWeeks"))->text().isEmpty());
 }

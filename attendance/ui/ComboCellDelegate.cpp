@@ -1,7 +1,6 @@
-#include "attendance/ui/KntaeDelegates.h"
+#include "attendance/ui/ComboCellDelegate.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace nemosa {
 
@@ -24,15 +23,6 @@ void ComboCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     model->setData(index, chosen);
     if (m_changed)
         m_changed();
-}
-
-void TimeCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (!edit) {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        return;
-    }
-    model->setData(index, m_normalize(edit->text().trimmed()));
 }
 
 } // namespace nemosa

@@ -1,11 +1,8 @@
-#include "common/DesktopServices.h"
+#include "common/DialogMessageService.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 
 #include <memory>
 
@@ -69,15 +66,6 @@ MsgButton DialogMessageService::ask(const MessageRequest& request) {
     const std::unique_ptr<QMessageBox> box(BuildBox(request, answers, QApplication::activeWindow()));
     box->exec();
     return answers.value(box->clickedButton(), MsgButton::None);
-}
-
-bool DesktopLauncher::startProgram(const QString& program, const QStringList& arguments,
-                                   const QString& workingFolder) {
-    return QProcess::startDetached(program, arguments, workingFolder);
-}
-
-bool DesktopLauncher::openDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace nemosa

@@ -1,6 +1,6 @@
 #include "tests/payroll/slots/PayDbFixture.h"
 
-#include "common/MessageService.h"
+#include "tests/support/StrictMessages.h"
 #include "payroll/pay/TfmIns_Pay.h"
 
 #include <QComboBox>
@@ -27,7 +27,7 @@ protected:
         messages().clear();
     }
 
-    ScriptedMessageService& messages() { return f.env.messages(); }
+    StrictMessages& messages() { return f.env.messages(); }
     /// Chooses the employee at a list row as a click does.
     void choose(int row) {
         w.employeeList()->setCurrentCell(row, 0);
