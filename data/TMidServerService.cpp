@@ -161,22 +161,31 @@ QString TMidServerService::LayoutXmlOf(const DataSet& rows, const QString& sql) 
     return LayoutToXml(FieldsOfRecord(q.record(), *m_conn.dialect));
 }
 
-void TMidServerService::RunSavepointStatement(const QString& sql) {
-    if (sql.isEmpty())
-        return;
+void TMidServerService::RunSavepointStatements(const QStringList& statements) {
     // SQLite prepares a savepoint statement like any other: kept per connection, not parsed per row.
-    // PostgreSQL prepares no savepoint statement (a refused prepare would spoil the transaction).
-    if (m_conn.dialect->backend() == schema::Backend::Sqlite) {
-        const PreparedStatements::Statement st = PreparedStatements::Get(m_conn.db, sql);
-        if (!st.prepared || !st.query->exec())
-            WriteErrorLog(ErrorText(st.query->lastError()) + u'=' + SqlForLog(sql));
-        else
-            st.query->finish();
-        return;
+    // PostgreSQL prepares no savepoint statement (a refused prepare would spoil the transaction); it
+    // takes the statements in one text, one round trip to the server for the end of a row's savepoint
+    // and the start of the next.
+    const schema::Backend backend = m_conn.dialect->backend();
+    QStringList texts;
+    for (const QString& sql : statements)
+        if (!sql.isEmpty())
+            texts.append(sql);
+    if (backend == schema::Backend::Postgres && texts.size() > 1)
+        texts = QStringList{texts.join(QStringLiteral("; "))};
+    for (const QString& sql : texts) {
+        if (backend == schema::Backend::Sqlite) {
+            const PreparedStatements::Statement st = PreparedStatements::Get(m_conn.db, sql);
+            if (!st.prepared || !st.query->exec())
+                WriteErrorLog(ErrorText(st.query->lastError()) + u'=' + SqlForLog(sql));
+            else
+                st.query->finish();
+            continue;
+        }
+        QSqlQuery q(m_conn.db);
+        if (!q.exec(sql))
+            WriteErrorLog(ErrorText(q.lastError()) + u'=' + SqlForLog(sql));
     }
-    QSqlQuery q(m_conn.db);
-    if (!q.exec(sql))
-        WriteErrorLog(ErrorText(q.lastError()) + u'=' + SqlForLog(sql));
 }
 
 bool TMidServerService::ExecBound(const QString& tag, QSqlQuery& q, bool prepared, const QString& sql,
@@ -234,16 +243,21 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
 
     // Every failing statement's text is kept: a later statement that succeeds must not hide it.
     QStringList errors;
+    // One name serves every row: each row's savepoint is released or rolled back to before the next is
+    // set, and a savepoint name used again means the latest one. The end of a row's savepoint waits to go
+    // with the start of the next row's.
+    const QString sp = QStringLiteral("nemosa_sp");
+    QStringList savepointEnd;
     for (const BoundChange& ch : plan.changes) {
+        if (savepoints) {
+            savepointEnd.append(m_conn.dialect->SavepointSql(sp));
+            RunSavepointStatements(savepointEnd);
+            savepointEnd.clear();
+        }
         PreparedStatements::Statement& st = ch.isInsert ? insertQ : updateQ;
         const QString& sql = ch.isInsert ? plan.insertSql : plan.updateSql;
         if (!st.query)
             st = PreparedStatements::Get(m_conn.db, sql);
-        // One name serves every row: each row's savepoint is released or rolled back to before the
-        // next is set, and a savepoint name used again means the latest one.
-        const QString sp = QStringLiteral("nemosa_sp");
-        if (savepoints)
-            RunSavepointStatement(m_conn.dialect->SavepointSql(sp));
         if (!ch.isInsert)
             ServiceMonitor::ShowSql(sql);
         ReturnStr.clear();
@@ -257,9 +271,10 @@ int TMidServerService::BuildChangeSql(const QString& tag, DataSet& ds, const QVa
                 errors.append(ReturnStr);
         }
         if (savepoints)
-            RunSavepointStatement(ok ? m_conn.dialect->ReleaseSavepointSql(sp)
-                                     : m_conn.dialect->RollbackToSavepointSql(sp));
+            savepointEnd.append(ok ? m_conn.dialect->ReleaseSavepointSql(sp)
+                                   : m_conn.dialect->RollbackToSavepointSql(sp));
     }
+    RunSavepointStatements(savepointEnd);
     for (const auto* st : {&insertQ, &updateQ})
         if (st->query)
             st->query->finish();

@@ -95,7 +95,7 @@ private:
     /// The rows of a change request handed in process (RowsPayload) into mDS.
     void LoadChangeRows(const QVariantList& in);
     QString LayoutXmlOf(const DataSet& rows, const QString& sql);
-    void RunSavepointStatement(const QString& sql);
+    void RunSavepointStatements(const QStringList& statements);
 
     int commandOpen(const QString& store, const QString& tag, const QVariantList& in, QVariantList& out);
     int commandApply(const QString& store, const QString& tag, const QVariantList& in, QVariantList& out);

@@ -143,6 +143,18 @@ TEST_P(ServiceTest, ApplyReportsAFailingStatementAndWritesTheOthers) {
               (QStringList{QStringLiteral("E001|김철수"), QStringLiteral("E002|고침"), QStringLiteral("E009|새사람")}));
 }
 
+TEST_P(ServiceTest, AFailingFirstRowLeavesTheConnectionReadyForTheNextKindOfStatement) {
+    // The refused insert comes first: its savepoint is rolled back to before the update is prepared and
+    // run, so the update and the later insert are written.
+    const QVariantList r = apply(QStringLiteral(
+        "[{\"comp_cd\":\"001\",\"emp_cd\":\"E001\",\"emp_nm\":\"중복\",\"pay\":1,\"cnt\":1,\"state_chk\":1},"
+        "{\"comp_cd\":\"001\",\"emp_cd\":\"E002\",\"emp_nm\":\"고침\",\"pay\":5,\"cnt\":5,\"state_chk\":2},"
+        "{\"comp_cd\":\"001\",\"emp_cd\":\"E009\",\"emp_nm\":\"새사람\",\"pay\":9,\"cnt\":9,\"state_chk\":1}]"));
+    EXPECT_FALSE(r[1].toString().isEmpty());
+    EXPECT_EQ(db->rows(QStringLiteral("select emp_cd, emp_nm from t_emp where comp_cd = '001' order by emp_cd")),
+              (QStringList{QStringLiteral("E001|김철수"), QStringLiteral("E002|고침"), QStringLiteral("E009|새사람")}));
+}
+
 TEST_P(ServiceTest, TheErrorLogNamesTheRowByItsKeyAndKeepsNoValue) {
     apply(QStringLiteral("[{\"comp_cd\":\"001\",\"emp_cd\":\"E001\",\"emp_nm\":\"비밀이름\",\"pay\":3456789,"
                          "\"cnt\":1,\"state_chk\":1}]"));
