@@ -1,7 +1,14 @@
 #include "bench/BenchDatabases.h"
 
 #include "app/BuiltInProcedures.h"
+#include "common/MessageServiceGuard.h"
+#include "common/ScriptedMessageService.h"
 #include "data/ConnectionPool.h"
+#include "data/DataSetSlots.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -65,6 +72,24 @@ void DropBenchDatabases(const QString& pgName) {
         return;
     ExecOn(pg, QStringLiteral("drop database if exists ") + pgName);
     ConnectionPool::CloseAll();
+}
+
+int RunOnBenchDatabases(int argc, char** argv, const QString& pgName,
+                        const std::function<void(const QList<BenchDatabase>&)>& registerAll) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    ScriptedMessageService messages;
+    MessageServiceGuard guard(&messages);
+    registerAll(BenchDatabases(dir, pgName));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!messages.texts().isEmpty())
+        std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
+    AdoSets().clear();
+    LayoutSets().clear();
+    DropBenchDatabases(pgName);
+    return 0;
 }
 
 } // namespace nemosa::bench

@@ -34,4 +34,10 @@ void InsertEmployees(QSqlQuery& emp, QSqlQuery& pay, int employees,
 /// Closes the pooled connections and drops `pgName` again.
 void DropBenchDatabases(const QString& pgName);
 
+/// The whole `main` of a benchmark on the bench databases: a core application, scripted messages (any
+/// message shown during the run is printed at the end), the databases of `pgName`, `registerAll` to
+/// register the benchmarks on them, the run, and the databases dropped again.
+int RunOnBenchDatabases(int argc, char** argv, const QString& pgName,
+                        const std::function<void(const QList<BenchDatabase>&)>& registerAll);
+
 } // namespace nemosa::bench

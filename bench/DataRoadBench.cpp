@@ -3,8 +3,6 @@
 // in the same run), on SQLite and (when NEMOSA_TEST_PG names a server, e.g. under
 // scripts/with-postgres.sh) on PostgreSQL; the change request with one transaction and with one
 // autocommit per statement.
-#include "common/MessageServiceGuard.h"
-#include "common/ScriptedMessageService.h"
 #include "common/Session.h"
 #include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"
@@ -12,11 +10,9 @@
 #include "data/TMidServerService.h"
 #include "data/TQZTable.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -145,18 +141,9 @@ void BM_ApplyFloor(benchmark::State& state, Backend b) {
     state.SetItemsProcessed(state.iterations() * Rows);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService messages;
-    MessageServiceGuard guard(&messages);
-
-    const QList<Backend> backends = bench::BenchDatabases(dir, QStringLiteral("nemosa_bench"));
+void RegisterAll(const QList<Backend>& backends) {
     for (const Backend& b : backends)
         Fill(b.connText, b.name == QStringLiteral("SQLite") ? QStringLiteral("real") : QStringLiteral("double precision"));
-
     for (const Backend& b : backends) {
         benchmark::RegisterBenchmark(("Open1000Rows/" + b.name.toStdString()).c_str(), BM_Open, b)
             ->Unit(benchmark::kMillisecond);
@@ -171,11 +158,10 @@ int main(int argc, char** argv) {
                                      false)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (messages.texts().size() > 0)
-        std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
-    bench::DropBenchDatabases(QStringLiteral("nemosa_bench"));
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunOnBenchDatabases(argc, argv, QStringLiteral("nemosa_bench"), RegisterAll);
 }

@@ -4,20 +4,16 @@
 // pay. The counters give the seconds of the attendance and the pay step. The documents go to an
 // in-process writer that writes nothing: the report program's own speed is measured on its side.
 #include "bench/BenchDatabases.h"
-#include "common/MessageServiceGuard.h"
-#include "common/ScriptedMessageService.h"
 #include "common/Session.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "payroll/monthend/MonthEnd.h"
 #include "payroll/monthend/ReportProgram.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -120,15 +116,7 @@ void BM_MonthEnd(benchmark::State& state, const Backend& b) {
     LayoutSets().clear();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService messages;
-    MessageServiceGuard guard(&messages);
-
-    const QList<Backend> backends = bench::BenchDatabases(dir, QStringLiteral("nemosa_monthend_bench"));
+void RegisterAll(const QList<Backend>& backends) {
     for (const Backend& b : backends)
         for (int n : {300, 1000, 6000})
             benchmark::RegisterBenchmark(("MonthEnd/" + b.name.toStdString()).c_str(), BM_MonthEnd, b)
@@ -136,11 +124,10 @@ int main(int argc, char** argv) {
                 ->Iterations(n > 1000 ? 1 : 2)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (messages.texts().size() > 0)
-        std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
-    bench::DropBenchDatabases(QStringLiteral("nemosa_monthend_bench"));
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunOnBenchDatabases(argc, argv, QStringLiteral("nemosa_monthend_bench"), RegisterAll);
 }

@@ -2,18 +2,14 @@
 // one transaction) for 1,000 and 6,000 employees, on SQLite and (when NEMOSA_TEST_PG names a server,
 // e.g. under scripts/with-postgres.sh) on PostgreSQL. A third of the employees are hourly earners
 // with 20 attendance days each.
-#include "common/MessageServiceGuard.h"
-#include "common/ScriptedMessageService.h"
 #include "common/Session.h"
 #include "bench/BenchDatabases.h"
 #include "data/ConnectionPool.h"
 #include "data/DataSetSlots.h"
 #include "payroll/slots/PayMonthGeneration.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -88,15 +84,7 @@ void BM_GenerateMonth(benchmark::State& state, const Backend& b) {
     LayoutSets().clear();
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    ScriptedMessageService messages;
-    MessageServiceGuard guard(&messages);
-
-    const QList<Backend> backends = bench::BenchDatabases(dir, QStringLiteral("nemosa_pay_bench"));
+void RegisterAll(const QList<Backend>& backends) {
     for (const Backend& b : backends)
         for (int n : {1000, 6000})
             benchmark::RegisterBenchmark(("GeneratePayMonth/" + b.name.toStdString()).c_str(), BM_GenerateMonth, b)
@@ -104,11 +92,10 @@ int main(int argc, char** argv) {
                 ->Iterations(2)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (messages.texts().size() > 0)
-        std::fprintf(stderr, "messages during the run: %s\n", qPrintable(messages.texts().join(QStringLiteral(" | "))));
-    bench::DropBenchDatabases(QStringLiteral("nemosa_pay_bench"));
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunOnBenchDatabases(argc, argv, QStringLiteral("nemosa_pay_bench"), RegisterAll);
 }

@@ -7,10 +7,8 @@
 #include "data/DataSetSlots.h"
 #include "employees/slots/RegenerateAllStructures.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -86,12 +84,7 @@ void BM_RegenerateStoredRows(benchmark::State& state, Backend b) {
     state.SetItemsProcessed(state.iterations() * employees);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QList<Backend> backends = nemosa::bench::BenchDatabases(dir, QStringLiteral("nemosa_regen_bench"));
+void RegisterAll(const QList<Backend>& backends) {
     for (const Backend& b : backends) {
         benchmark::RegisterBenchmark(("RegenerateNewRows/" + b.name.toStdString()).c_str(), BM_RegenerateNewRows, b)
             ->Arg(300)
@@ -106,11 +99,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    nemosa::AdoSets().clear();
-    nemosa::LayoutSets().clear();
-    nemosa::bench::DropBenchDatabases(QStringLiteral("nemosa_regen_bench"));
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return nemosa::bench::RunOnBenchDatabases(argc, argv, QStringLiteral("nemosa_regen_bench"), RegisterAll);
 }
