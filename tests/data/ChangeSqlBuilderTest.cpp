@@ -41,7 +41,7 @@ TEST(ChangeSqlBuilder, SkippedAutoIncrementLastColumnLeavesNoDanglingComma) {
     EXPECT_EQ(ins[0].sql, QStringLiteral("insert into T (comp_cd, emp_cd) values ('001', 'A01')"));
 }
 
-TEST(ChangeSqlBuilder, KeySpecifications) {
+TEST(ChangeSqlBuilder, KeyCodesAndKeyTextsGiveTheirWhereClause) {
     struct Case {
         QVariant key;
         QString where;
