@@ -27,6 +27,30 @@ namespace {
 
 const QString kTotal = QStringLiteral("합계");
 
+using ColumnList = QList<QPair<QString, QString>>;
+
+// The hour figures both lists end with: column and caption.
+ColumnList HourColumns() {
+    return {{QStringLiteral("tot_time"), QStringLiteral("전체시간")},
+            {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
+            {QStringLiteral("ki_time1"), QStringLiteral("기본근로")},
+            {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
+            {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},
+            {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
+            {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},
+            {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
+}
+
+// Shows `columns` in the model in their order, each under its caption.
+void SetColumns(DataSetModel& model, const ColumnList& columns) {
+    QStringList fields;
+    for (const auto& [field, caption] : columns) {
+        fields << field;
+        model.setHeader(field, caption);
+    }
+    model.setColumns(fields);
+}
+
 // The figures the totals row adds up.
 const QStringList& SumFields() {
     static const QStringList fields = {QStringLiteral("sil_time"), QStringLiteral("tot_time"), QStringLiteral("kongs_time"),
@@ -75,23 +99,10 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
     layout->addLayout(body, 1);
     m_monGrid = new QTableView;
     m_monGrid->setObjectName(QStringLiteral("DBGrid_mon"));
-    const QList<QPair<QString, QString>> monthColumns = {
+    const ColumnList monthColumns = {
         {QStringLiteral("dt_mon"), QStringLiteral("월")},
-        {QStringLiteral("emp_nm"), QStringLiteral("사원")},
-        {QStringLiteral("tot_time"), QStringLiteral("전체시간")},
-        {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
-        {QStringLiteral("ki_time1"), QStringLiteral("기본근로")},
-        {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
-        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},
-        {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
-        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},
-        {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
-    QStringList fields;
-    for (const auto& [field, caption] : monthColumns) {
-        fields << field;
-        m_monModel.setHeader(field, caption);
-    }
-    m_monModel.setColumns(fields);
+        {QStringLiteral("emp_nm"), QStringLiteral("사원")}};
+    SetColumns(m_monModel, monthColumns + HourColumns());
     setupGrid(m_monGrid, m_monModel);
     // The month's figures stay in the list, hidden; a reset of the model shows them again.
     auto hideFigures = [this] {
@@ -112,7 +123,7 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
 
     m_dayGrid = new QTableView;
     m_dayGrid->setObjectName(QStringLiteral("DBGrid_day"));
-    const QList<QPair<QString, QString>> dayColumns = {
+    const ColumnList dayColumns = {
         {QStringLiteral("dt"), QStringLiteral("일자")},
         {QStringLiteral("div_knro"), QStringLiteral("근로구분")},
         {QStringLiteral("kn_begin"), QStringLiteral("시업시각")},
@@ -120,21 +131,8 @@ TfmRpt_Kntae1::TfmRpt_Kntae1(QWidget* parent) : TWorkDialog(parent) {
         {QStringLiteral("sp_begin"), QStringLiteral("특근시업")},
         {QStringLiteral("sp_end"), QStringLiteral("특근종업")},
         {QStringLiteral("div_kong"), QStringLiteral("항목구분")},
-        {QStringLiteral("kongs_time"), QStringLiteral("공제시간")},
-        {QStringLiteral("tot_time"), QStringLiteral("전체시간")},
-        {QStringLiteral("sil_time"), QStringLiteral("실근로시간")},
-        {QStringLiteral("ki_time1"), QStringLiteral("기본근로")},
-        {QStringLiteral("ki_time2"), QStringLiteral("주휴")},
-        {QStringLiteral("ki_time3"), QStringLiteral("연장근로")},
-        {QStringLiteral("ki_time4"), QStringLiteral("휴일근로")},
-        {QStringLiteral("ki_time5"), QStringLiteral("야간근로")},
-        {QStringLiteral("ki_time6"), QStringLiteral("특근시간")}};
-    fields.clear();
-    for (const auto& [field, caption] : dayColumns) {
-        fields << field;
-        m_dayModel.setHeader(field, caption);
-    }
-    m_dayModel.setColumns(fields);
+        {QStringLiteral("kongs_time"), QStringLiteral("공제시간")}};
+    SetColumns(m_dayModel, dayColumns + HourColumns());
     m_dayModel.setRoleHook([](const DataSet& ds, int row, int, int role) -> QVariant {
         if (role != Qt::FontRole || ds.TextAt(row, ds.FindField(QStringLiteral("dt"))) != kTotal)
             return {};
